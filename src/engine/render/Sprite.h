@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+
+namespace Engine {
+
+/// A picture to show. One from the assets is decoded when first needed, an SVG at about the size it is shown in.
+class Sprite {
+public:
+    static constexpr std::string_view EXTENSIONS = ".svg .png .jpg";
+    static Asset<Sprite> Load(const ResourceFile& file);
+
+    static Asset<Sprite> FromTexture(std::shared_ptr<const Texture> texture, Vector2 pivot = Vector2(0.5f));
+    static Asset<Sprite> FromBitmap(const Bitmap& bitmap, Vector2 pivot = Vector2(0.5f));
+
+    /// From PNG or JPEG bytes; null when they cannot be decoded.
+    static Asset<Sprite> Decode(std::string_view bytes);
+
+    /// The file's name; empty for a sprite made at run time.
+    std::string Name() const;
+
+    /// The picture's own size in pixels.
+    Vector2 Size() const;
+    Vector2 Pivot() const;
+
+    /// The picture at its own size.
+    std::shared_ptr<const Texture> GetTexture() const;
+};
+
+} // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+/// A flat box that point queries can find. It is the object's rectangle unless it is given a size.
+class BoxCollider2D final : public Component {
+public:
+    /// Fields: size, offset.
+    static void Describe(Fields<BoxCollider2D>& fields);
+
+    /// The enabled collider at a world point that comes last in scene order, leaving out the ignore-raycast layer.
+    static Ref<BoxCollider2D> At(Vector2 worldPoint);
+
+    bool Contains(Vector2 worldPoint) const;
+};
+
+} // namespace Engine

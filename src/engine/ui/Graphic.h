@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+class Painter;
+
+/// Base of what a canvas draws in an object's rectangle.
+///
+/// The pointer stops at the topmost graphic that `blocksPointer`. Few do: buttons and other pointer handlers are hit
+/// through their own rectangle and need no graphic.
+class Graphic : public Component {
+public:
+    /// Fields: colour, blocksPointer.
+    static void Describe(Fields<Graphic>& fields);
+
+    RectTransform& GetRect() const { return *Object().GetRect(); }
+
+    Colour GetColour() const { return m_colour; }
+    void SetColour(Colour colour) { m_colour = colour; }
+    bool BlocksPointer() const { return m_blocksPointer; }
+    void SetBlocksPointer(bool blocks) { m_blocksPointer = blocks; }
+
+    /// Paints in local space, where the object's rectangle is `rect`. It must not change the scene.
+    virtual void Draw(Painter& painter, const Rect& rect) = 0;
+
+private:
+    Colour m_colour = Colour::White();
+    bool m_blocksPointer = false;
+};
+
+} // namespace Engine
