@@ -1,0 +1,25 @@
+#include "records/documents/CrossPromotionRecords.h"
+
+#include "records/model/ServerObjectMappings.h"
+
+void CrossPromotionAd::AddMappings(ServerObjectMappings& keys) const {
+    ServerObjectDocument::AddMappings(keys);
+    keys.Add("location_id", &CrossPromotionAd::locationId);
+    keys.Add("name", &CrossPromotionAd::name);
+    keys.Add("ad_index", &CrossPromotionAd::adIndex);
+    keys.Add("video_url", &CrossPromotionAd::videoUrl);
+    keys.Add("loop_count", &CrossPromotionAd::loopCount);
+    keys.Add("status", &CrossPromotionAd::status);
+    keys.Add("actioned_url", &CrossPromotionAd::actionUrl);
+    keys.Add("backup_image_url", &CrossPromotionAd::backupImageUrl);
+    keys.Add("timer_ms", &CrossPromotionAd::timer);
+}
+
+void CrossPromotionLocationInfo::AddMappings(ServerObjectMappings& keys) const {
+    ServerObjectDocument::AddMappings(keys);
+    keys.Add("name", &CrossPromotionLocationInfo::name);
+    keys.Add("mute", &CrossPromotionLocationInfo::mute);
+    keys.Add("show_ads", &CrossPromotionLocationInfo::showAds);
+    keys.Add("daily_reset", &CrossPromotionLocationInfo::dailyReset);
+    keys.Add("custom_settings", &CrossPromotionLocationInfo::customSettings);
+}
