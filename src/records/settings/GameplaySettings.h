@@ -88,7 +88,7 @@ public:
     /// The tutorial round.
     class FTUESettings : public ServerObjectBase {
     public:
-        /// The share, from 0 to 1, that completes a stage.
+        /// The coverage that completes a stage.
         float percentOfCircleToColour = 0;
         /// From a stage's first stroke until it completes anyway.
         std::int64_t colouringTimeOut = 0;
