@@ -190,6 +190,14 @@ TEST_F(StandInServerTest, ServesEveryFixtureAndDatesItsChanges) {
     EXPECT_GT(after.at("updated_on"), before.at("updated_on"));
 }
 
+TEST_F(StandInServerTest, ServesTheGamesDefaultSettingsWithItsOwnEventStream) {
+    const json settings = Get("games-settings").resources.at("hits").at("settings");
+    EXPECT_EQ(settings.at("object_type"), "game");
+    EXPECT_EQ(settings.at("gameID"), "pictoduel");
+    EXPECT_EQ(settings.at("firehoseSettings").at("enabled"), true);
+    EXPECT_EQ(settings.at("firehoseSettings").at("apiEndPoint"), m_server->EventStreamAddress());
+}
+
 TEST_F(StandInServerTest, SplitsTheEventStreamAndTakesNothingFromABrokenBatch) {
     EXPECT_EQ(Connect().Post("/events", R"({"a":"}{"}{"b":2})", "application/json")->status, 200);
     EXPECT_EQ(Connect().Post("/events", R"({"c":3}{"d")", "application/json")->status, 400);
