@@ -11,4 +11,7 @@ constexpr std::string_view DOCUMENT_EXTENSIONS = ".yaml";
 /// Each file is parsed once. Throws DataError.
 Node LoadDocument(const ResourceFile& file);
 
+/// The same for YAML that is not in a file.
+Node ParseDocument(const std::string& yaml);
+
 } // namespace Engine

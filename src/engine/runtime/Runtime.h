@@ -37,7 +37,7 @@ public:
     /// Loads the first scene, if one is named, and delivers the resume that a phone would.
     void Start(std::string_view scene);
 
-    /// Runs one frame that lasted `seconds`. While paused it only polls the services. Skipping the screen changes
+    /// Runs one frame that lasted `seconds`. While paused it only polls the display. Skipping the screen changes
     /// nothing that the game can see.
     void Step(float seconds, bool drawScreen = true);
 

@@ -42,7 +42,7 @@ public:
     Transform& GetTransform() const { return *m_transform; }
 
     /// Null when the object has a plain transform.
-    RectTransform* GetRect() const;
+    RectTransform* GetRect() const { return m_rect; }
 
     /// The object's own switch.
     bool IsActiveSelf() const { return m_activeSelf; }
@@ -149,6 +149,7 @@ private:
     bool m_dying = false;
     SceneObject* m_parent = nullptr;
     Transform* m_transform = nullptr;
+    RectTransform* m_rect = nullptr;
     std::vector<SceneObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
 };

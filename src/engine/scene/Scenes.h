@@ -36,6 +36,9 @@ std::span<SceneObject* const> Roots();
 /// Like SceneObject::Find over all roots, themselves included.
 Ref<SceneObject> Find(std::string_view path, Search search = Search::ACTIVE_ONLY);
 
+/// For the runtime: carries out the loads and unloads that were asked for.
+void ApplyRequests();
+
 /// Every component of type T on an active object, whether or not its OnCreate has run yet. Walks the whole scene.
 template <class T>
 std::vector<Ref<T>> FindComponents() {

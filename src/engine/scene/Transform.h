@@ -94,6 +94,7 @@ public:
 private:
     Rect ParentRect() const;
     void SetOffsets(Vector2 min, Vector2 max);
+    void SetCentredSize(Vector2 size);
     void SetAnchorPreset(const Node& name);
     void SetMargin(Vector4 leftTopRightBottom);
 
