@@ -14,6 +14,10 @@ public:
     static Ref<BoxCollider2D> At(Vector2 worldPoint);
 
     bool Contains(Vector2 worldPoint) const;
+
+private:
+    std::optional<Vector2> m_size;
+    Vector2 m_offset{0};
 };
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Text;
+
 /// Base of the controls that can be pressed.
 class Selectable : public Component, public PointerHandler {
 public:
@@ -13,7 +15,10 @@ public:
 
     /// False also when a canvas group above it says so.
     bool IsInteractable() const;
-    void SetInteractable(bool interactable);
+    void SetInteractable(bool interactable) { m_interactable = interactable; }
+
+private:
+    bool m_interactable = true;
 };
 
 /// Calls its operations when it is clicked, and squeezes its `face` while it is held.
@@ -24,6 +29,25 @@ public:
 
     /// Raised after the template's own operations.
     Event<> Clicked;
+
+private:
+    void OnPointerEnter(const PointerEvent&) override { m_hovered = true; }
+    void OnPointerExit(const PointerEvent&) override { m_hovered = false; }
+    void OnPointerDown(const PointerEvent&) override { m_held = IsInteractable(); }
+    void OnPointerUp(const PointerEvent&) override { m_held = false; }
+    void OnPointerClick(const PointerEvent& event) override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    void SetSqueeze(float squeeze);
+
+    Call m_onClick;
+    Ref<Transform> m_face;
+    bool m_hovered = false;
+    bool m_held = false;
+    float m_squeeze = 0; ///< 0 at rest and 1 when held; it springs past both.
+    float m_squeezeSpeed = 0;
+    Vector3 m_restScale{1};
 };
 
 /// A line of text that the player can edit. A press starts the editing; Enter or a press elsewhere ends it.
@@ -33,14 +57,34 @@ public:
     /// onEndEdit. Both calls get the text as their argument.
     static void Describe(Fields<InputField>& fields);
 
-    const std::string& GetText() const;
+    const std::string& GetText() const { return m_value; }
 
     /// Raises nothing.
     void SetText(std::string text);
-    bool IsEditing() const;
+    bool IsEditing() const { return m_editing; }
 
     Event<const std::string&> Changed;
     Event<const std::string&> EditEnded;
+
+private:
+    void OnCreate() override { Show(); }
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    void SetEditing(bool editing);
+    void TakeKeys();
+    void EndEdit();
+    void Show();
+
+    Ref<Text> m_text;
+    Ref<SceneObject> m_placeholder;
+    int m_characterLimit = 0; ///< Zero is no limit.
+    Call m_onChanged;
+    Call m_onEndEdit;
+    std::string m_value;
+    bool m_editing = false;
+    double m_lastKeyTime = 0;
 };
 
 } // namespace Engine

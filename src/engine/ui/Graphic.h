@@ -6,6 +6,22 @@ namespace Engine {
 
 class Painter;
 
+/// A band along the edge of a shape or a letter.
+struct Border {
+    static void Describe(Fields<Border>& fields);
+
+    Colour colour = Colour::Black();
+    float width = 0;
+};
+
+struct Shadow {
+    static void Describe(Fields<Shadow>& fields);
+
+    Colour colour = Colour::Clear();
+    Vector2 offset{0};
+    float blur = 0;
+};
+
 /// Base of what a canvas draws in an object's rectangle.
 ///
 /// The pointer stops at the topmost graphic that `blocksPointer`. Few do: buttons and other pointer handlers are hit

@@ -32,6 +32,19 @@ class PointerTrigger final : public Component, public PointerHandler {
 public:
     /// Fields: onEnter, onExit, onDown, onUp, onClick.
     static void Describe(Fields<PointerTrigger>& fields);
+
+private:
+    void OnPointerEnter(const PointerEvent&) override { m_onEnter(); }
+    void OnPointerExit(const PointerEvent&) override { m_onExit(); }
+    void OnPointerDown(const PointerEvent&) override { m_onDown(); }
+    void OnPointerUp(const PointerEvent&) override { m_onUp(); }
+    void OnPointerClick(const PointerEvent&) override { m_onClick(); }
+
+    Call m_onEnter;
+    Call m_onExit;
+    Call m_onDown;
+    Call m_onUp;
+    Call m_onClick;
 };
 
 namespace Pointer {

@@ -1,23 +1,40 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 
 namespace Engine {
+
+enum class TextAlign { LEFT, CENTRE, RIGHT };
+enum class VerticalAlign { TOP, MIDDLE, BOTTOM };
+
+constexpr std::string_view NamesOf(TextAlign) {
+    return "left centre right";
+}
+
+constexpr std::string_view NamesOf(VerticalAlign) {
+    return "top middle bottom";
+}
 
 /// Shaped, wrapped and aligned text in the game's font, with fall-back fonts for other scripts.
 class Text final : public Graphic {
 public:
     /// Fields: text, size, bold, align (left, centre, right), verticalAlign (top, middle, bottom), wrap, autoFit,
-    /// minSize, lineSpacing, richText (<b> and <color=#RRGGBB> tags), outline {colour, width}, shadow {colour, offset}.
+    /// minSize, lineSpacing, richText (<b> and <color=#RRGGBB> tags), outline {colour, width}, shadow {colour, offset},
+    /// icon (a sprite that stands before the text, in its colour).
     static void Describe(Fields<Text>& fields);
 
-    const std::string& GetText() const;
+    const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
-    float FontSize() const;
+    float FontSize() const { return m_size; }
     void SetFontSize(float size);
 
     /// Lets the text shrink until it fits its rectangle.
     void SetAutoFit(bool autoFit);
+
+    /// Shows a bar after the last character.
+    void SetCaretVisible(bool visible) { m_caretVisible = visible; }
 
     /// The room that the text takes at its full size, wrapped to the rectangle's width if it wraps.
     Vector2 PreferredSize() const;
@@ -26,6 +43,50 @@ public:
     bool Overflows() const;
 
     void Draw(Painter& painter, const Rect& rect) override;
+
+private:
+    /// The lines of the text in a rectangle of one size.
+    struct Fitted {
+        Vector2 room;
+        float size = 0;
+        TextLayout::Block block;
+    };
+
+    const TextLayout& Shaped() const;
+    TextLayout::Block Break(float size, float width) const;
+    const Fitted& FitInto(Vector2 room) const;
+
+    /// Where a line's baseline begins.
+    Vector2 LineOrigin(const Rect& rect, std::size_t line) const;
+
+    /// Chooses the size that glyphs are rasterised at. True when that is the very size they are shown in.
+    bool ChooseRasterSize(float pixelsPerEm);
+
+    /// Draws all glyphs, thickened by `spread`; without a `colour`, each in its own.
+    void DrawLayer(Painter& painter, const Rect& rect, bool sharp, float spread, std::optional<Colour> colour) const;
+    void DrawIcon(Painter& painter, const Rect& rect, Colour colour) const;
+    void DrawCaret(Painter& painter, const Rect& rect) const;
+
+    std::string m_text;
+    float m_size = 44;
+    bool m_bold = true;
+    TextAlign m_align = TextAlign::CENTRE;
+    VerticalAlign m_verticalAlign = VerticalAlign::MIDDLE;
+    bool m_wrap = true;
+    bool m_autoFit = false;
+    float m_minSize = 18;
+    float m_lineSpacing = 1;
+    bool m_richText = false;
+    Border m_outline;
+    Shadow m_shadow;
+    Asset<Sprite> m_icon;
+    bool m_caretVisible = false;
+
+    mutable std::optional<TextLayout> m_shaped;
+    mutable std::optional<Fitted> m_fitted;
+    float m_rasterSize = 0;
+    float m_drawnSize = 0;
+    std::int64_t m_drawnFrame = 0;
 };
 
 } // namespace Engine
