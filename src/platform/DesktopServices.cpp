@@ -1,0 +1,22 @@
+#include "platform/DesktopServices.h"
+
+#include "platform/audio/OpenAlDevice.h"
+#include "platform/device/HostDevice.h"
+#include "platform/files/DiskFileSystem.h"
+#include "platform/web/CurlWebClient.h"
+
+namespace Platform {
+
+void ProvideServices(const ServiceOptions& options) {
+    using Engine::Services::Provide;
+
+    Provide<Engine::FileSystem>(std::make_shared<DiskFileSystem>());
+    Provide<Engine::Clock>(std::make_shared<SystemClock>());
+    Provide<Engine::Device>(std::make_shared<HostDevice>());
+    Provide<Engine::WebClient>(std::make_shared<CurlWebClient>());
+    if (options.sound) {
+        Provide<Engine::SoundDevice>(std::make_shared<SpeakerDevice>());
+    }
+}
+
+} // namespace Platform
