@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+
+/// Operations on a branch of the scene.
+namespace TransformExtensions {
+
+void DestroyAllChildren(const Engine::Transform& transform);
+void DisableAllChildren(const Engine::Transform& transform);
+
+void SetLayer(Engine::SceneObject& object, Engine::Layer layer, bool includeInactive, bool withChildren);
+
+/// An unknown name is logged and changes nothing.
+void SetLayer(Engine::SceneObject& object, std::string_view layerName, bool includeInactive, bool withChildren);
+
+std::vector<Engine::Ref<Engine::Transform>> GetFirstLevelChildren(const Engine::Transform& parent,
+                                                                  bool includeInactive);
+
+template <class T>
+Engine::Ref<T> GetComponentInSelfOrFirstParent(const Engine::SceneObject& object) {
+    return object.GetComponentInParents<T>();
+}
+
+} // namespace TransformExtensions
+
+/// Evenly spread random points inside colliders.
+namespace ColliderExtension {
+
+/// `radius` is in the local units of `sphere`, and scales with its local x scale.
+Engine::Vector3 RandomPointInSphere(const Engine::Transform& sphere, float radius);
+
+Engine::Vector3 RandomPointInBounds(Engine::Vector3 min, Engine::Vector3 max);
+
+} // namespace ColliderExtension
