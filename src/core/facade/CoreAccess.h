@@ -16,7 +16,7 @@ namespace Engine {
 class Canvas;
 }
 
-/// Save data, use statistics, the core canvas and the device. A missing service gives the default or does nothing.
+/// Save data, use statistics, the core canvas and the device. Without save data, values read as their defaults.
 class Vovaduva::CoreAccess : public Engine::Tracked {
 public:
     using Key = SaveDataManager::Key;

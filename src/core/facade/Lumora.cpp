@@ -1,5 +1,6 @@
 #include "core/facade/Lumora.h"
 
+#include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
 #include "core/stats/UseStatsManager.h"
@@ -124,6 +125,10 @@ void TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHapticsBurst, H
 }
 
 // Remote settings
+
+std::shared_ptr<GameSettings> GetGameSettings() {
+    return Vovaduva::GameSettings()->GetGameSettings();
+}
 
 // Analytics
 

@@ -5,6 +5,8 @@
 #include "core/haptics/HapticsManager.h"
 #include "core/localisation/TextFormat.h"
 
+class GameSettings;
+
 /// Short forms of what game code asks of the facade most. Each needs the boot to have set the area that it uses.
 namespace Lumora {
 
@@ -86,6 +88,9 @@ void TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHapticsBurst, H
                          bool useRealTime = false);
 
 // Remote settings
+
+/// The current document; never null.
+std::shared_ptr<GameSettings> GetGameSettings();
 
 // Analytics
 

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class AppDelegateLoudspeaker;
+class AudioInterface;
+class AudioManager;
+class CoreInputInterface;
+class CoreUI;
+class CoreUIInterface;
+class DeviceSettingsManager;
+class GameCoreInterface;
+class GameSettingsInterface;
+class GameSettingsManager;
+class HapticsManager;
+class LmIDFAManager;
+class LmInputController;
+class LmLoadManager;
+class LocalPushNotification;
+class NetworkSettingsManager;
+class SaveDataInterface;
+class SaveDataManager;
+class TextManager;
+class UseStatsManager;
+
+/// The boot object. It creates every service in a fixed order, hands each to the facade, switches the game's objects
+/// on, and passes pauses and the quit on to the services. A service must not use one that is created after it while it
+/// initialises. Nothing is torn down before the run ends.
+class Bootstrap final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<Bootstrap>& fields);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    void Boot();
+    void InitialiseSaveData();
+    void InitialiseAppMessages();
+    void InitialiseCore();
+    void InitialiseGameCore();
+    void InitialiseGameSettings();
+    void InitialiseLocalisation();
+    void InitialiseAudio();
+    void InitialiseHaptics();
+    void ActivateSceneObjects();
+    void AskForStoragePermissionOnce();
+
+    static inline Engine::Ref<Bootstrap> s_instance;
+
+    // What the boot scene supplies.
+    Engine::Ref<CoreUIInterface> m_coreUIInterface;
+    Engine::Ref<CoreInputInterface> m_inputInterface;
+    Engine::Ref<SaveDataInterface> m_saveDataInterface;
+    Engine::Ref<AudioInterface> m_audioInterface;
+    Engine::Ref<GameSettingsInterface> m_gameSettingsInterface;
+    Engine::Ref<GameCoreInterface> m_gameCoreInterface;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_sceneExecutionOrder;
+
+    // The services in boot order, so that each is released before those it stands on. The scene owns the components.
+    std::shared_ptr<SaveDataManager> m_saveDataManager;
+    std::shared_ptr<UseStatsManager> m_useStatsManager;
+    Engine::Ref<AppDelegateLoudspeaker> m_appDelegateLoudspeaker;
+    Engine::Ref<DeviceSettingsManager> m_deviceSettingsManager;
+    std::shared_ptr<CoreUI> m_coreUI;
+    Engine::Ref<LmInputController> m_inputController;
+    std::shared_ptr<NetworkSettingsManager> m_networkSettingsManager;
+    std::shared_ptr<LmIDFAManager> m_idfaManager;
+    std::shared_ptr<LocalPushNotification> m_localPushNotification;
+    std::shared_ptr<LmLoadManager> m_loadManager;
+    std::shared_ptr<GameSettingsManager> m_gameSettingsManager;
+    std::shared_ptr<TextManager> m_textManager;
+    std::shared_ptr<AudioManager> m_audioManager;
+    Engine::Ref<HapticsManager> m_hapticsManager;
+};
