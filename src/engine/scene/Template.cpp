@@ -126,6 +126,13 @@ std::string Template::Name() const {
     return ReadOr(Root(), "name", m_file.Name());
 }
 
+bool Template::RootHas(const std::type_info& component) const {
+    return std::ranges::any_of(Root().Members(), [&](const Node& member) {
+        const ComponentType* type = ComponentType::Named(member.Key());
+        return type && *type->type == component;
+    });
+}
+
 Ref<SceneObject> Template::Instantiate(const Ref<SceneObject>& parent) const {
     // A copy, because a component's creation may release this template.
     const Node root = Root();

@@ -18,6 +18,9 @@ public:
     /// The root object's name, which each instance gets too. It defaults to the file's name.
     std::string Name() const;
 
+    /// Whether the root has a component of exactly that class.
+    bool RootHas(const std::type_info& component) const;
+
     /// Builds the objects as the last child of `parent`, or as a root, and creates their components. A wrong field,
     /// reference or operation is logged with file and line and left out; a file that cannot be parsed gives no object.
     Ref<SceneObject> Instantiate(const Ref<SceneObject>& parent = nullptr) const;
