@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "server/queue/ServerRequest.h"
+
+class ClientABTestSystem;
+class PlayerHandler;
+class Server;
+
+/// The facade's way to the game server.
+class ServerAccess {
+public:
+    ServerAccess(Engine::Ref<Server> server, Engine::Ref<ClientABTestSystem> clientABTestSystem,
+                 Engine::Ref<PlayerHandler> playerHandler);
+
+    /// See Server::QueueRequest.
+    std::string AddRequest(ServerRequest request, const std::string& groupId, ErrorCallback errorCallback,
+                           ReplyCallback finishedCallback, ReplyCallback cacheCallback = nullptr,
+                           std::int64_t cacheTimeout = 0, float responseTimeout = -1) const;
+
+    /// The file is written before this returns.
+    void WriteOutCache() const;
+
+    bool GetIsLiveEnvironment() const;
+
+    /// Empty when the test has assigned no group.
+    std::string GetClientABGroupIDFromTestID(const std::string& testID) const;
+
+    /// Empty until the server has created the player.
+    std::string GetPlayerID() const;
+    std::string GetInstallID() const;
+    std::string GetPlatformID() const;
+    bool GetHasAuthPlayer() const { return !GetPlayerID().empty(); }
+
+private:
+    Engine::Ref<Server> m_server;
+    Engine::Ref<ClientABTestSystem> m_clientABTestSystem;
+    Engine::Ref<PlayerHandler> m_playerHandler;
+};
