@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/KeptInk.h"
+#include "engine/render/Painter.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -8,13 +10,28 @@ namespace Engine {
 /// the object layers that it `collects`. Cameras with a target still see them as lines.
 ///
 /// Settled ink is kept in a texture. While lines only grow at their ends a frame costs the same however long they are,
-/// and moving, scaling or fading an ancestor costs nothing.
+/// and moving, scaling or fading an ancestor costs nothing. World-space lines stay where they are in the world.
 class InkLayer final : public Graphic {
 public:
     /// Fields: collects, radius.
     static void Describe(Fields<InkLayer>& fields);
 
+    LayerMask Collects() const { return m_collects; }
+
     void Draw(Painter& painter, const Rect& rect) override;
+
+private:
+    void GatherStrokes();
+    void SettleInk(const Rect& rect, float pixelsPerUnit);
+
+    LayerMask m_collects{0};
+    float m_radius = 0;
+
+    std::vector<Stroke> m_strokes;
+    KeptInk m_ink;
+    Painter m_painter;
+    std::shared_ptr<Texture> m_texture;
+    Rect m_textureRect;
 };
 
 } // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/graphics/SdlSurface.h"
+#include "platform/window/Window.h"
+
+namespace Platform {
+
+/// An SDL window whose OpenGL ES 3.1 context is current.
+class NativeWindow {
+public:
+    static constexpr glm::ivec2 DEFAULT_SIZE{540, 960};
+
+    /// Throws std::runtime_error with a line for the player.
+    explicit NativeWindow(const WindowOptions& options);
+
+    SDL_Window* Handle() const { return m_window.get(); }
+    glm::ivec2 PixelSize() const;
+
+    /// In the units of mouse events, which are larger than pixels on a high-density display.
+    glm::ivec2 PointSize() const;
+
+    void Present();
+
+private:
+    /// Keeps SDL's video subsystem running.
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Video m_video;
+    SdlPointer<SDL_Window, &SDL_DestroyWindow> m_window;
+    SdlPointer<void, &SDL_GL_DeleteContext> m_context;
+};
+
+} // namespace Platform
