@@ -44,7 +44,7 @@ Polygon OutlineOf(const Figure& figure, const PixelBox& box) {
     const Vector2 min = -figure.margin;
     const Vector2 max = figure.margin + 1.0f;
     Polygon outline;
-    for (const Vector2 share : {min, Vector2(max.x, min.y), max, Vector2(min.x, max.y)}) {
+    for (const Vector2& share : {min, Vector2(max.x, min.y), max, Vector2(min.x, max.y)}) {
         outline.Add(figure.origin + figure.axes * share);
     }
     outline.Cut(0, box.left, 1);
@@ -75,8 +75,8 @@ std::array<PixelBox, 4> PixelBox::Without(const PixelBox& hole) const {
 }
 
 bool DrawList::Group::Overlaps(const PixelBox& box) const {
-    return bounds.Overlaps(box) && std::any_of(pieces.rbegin(), pieces.rend(),
-                                               [&](const Piece& piece) { return piece.box.Overlaps(box); });
+    return bounds.Overlaps(box) &&
+           std::any_of(pieces.rbegin(), pieces.rend(), [&](const Piece& piece) { return piece.box.Overlaps(box); });
 }
 
 bool DrawList::Group::Accepts(const Piece& piece, const Texture* pieceTexture) const {
@@ -198,7 +198,8 @@ void DrawList::Place(const Piece& piece) {
     if (chosen == m_groupCount) {
         m_groups.resize(std::max(m_groups.size(), ++m_groupCount));
         const auto first = m_groups.begin();
-        std::rotate(first + std::ptrdiff_t(earliest), first + std::ptrdiff_t(chosen), first + std::ptrdiff_t(m_groupCount));
+        std::rotate(first + std::ptrdiff_t(earliest), first + std::ptrdiff_t(chosen),
+                    first + std::ptrdiff_t(m_groupCount));
         chosen = earliest;
         Group& fresh = m_groups[chosen];
         const bool general = piece.box.Area() < SMALL_AREA && (piece.shading & ~GENERAL_SHADING) == 0 &&
