@@ -23,6 +23,8 @@ struct HarnessOptions {
     bool online = false;
     std::string language = "en_US";
     std::string region = "US";
+    int memoryMegabytes = 4096;
+    bool drawEveryFrame = false; ///< Otherwise the screen is only drawn for a screenshot, which is far quicker.
 
     /// Runs at each start, once the services exist and before the first scene is loaded.
     Engine::Action beforeStart;
@@ -73,6 +75,9 @@ public:
     /// The screen point at `share` of the object's rectangle, from its lower-left corner.
     Engine::Vector2 PointOn(std::string_view name, Engine::Vector2 share = Engine::Vector2(0.5f)) const;
 
+    /// Whether a press on the middle of the control would land on it now.
+    bool CanReach(std::string_view name) const;
+
     /// Waits until the pointer can reach the control, as a player would, and taps it. Throws when it never can.
     void Tap(std::string_view name);
     void TapAt(Engine::Vector2 point);
@@ -93,7 +98,7 @@ public:
     /// Moves the calendar clock without running a frame.
     void SkipTime(std::int64_t milliseconds);
 
-    void SetOnline(bool online);
+    void SetOnline(bool online) { m_options.online = online; }
     const std::vector<std::string>& OpenedUrls() const;
     void SetUrlsOpen(bool succeed);
 
