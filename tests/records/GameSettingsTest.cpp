@@ -66,15 +66,16 @@ TEST(GameSettings, ADesignerWritesARecordUnderItsOwnKeys) {
     read("{cost: {exponential: 1}}");
 }
 
-class Settings : public testing::Test, public Engine::Tracked, public GameSettingsManager::IDelegate {
+class Settings : public testing::Test, public Engine::Tracked {
 protected:
     Settings() {
-        manager.Initialise(this);
+        StartFrom("Configs/GameSettings");
         GameSettingsEvents::GameSettingsUpdated.Subscribe(this, [this] { ++updates; });
     }
 
-    std::shared_ptr<GameSettings> GetGameSettings() const override {
-        return Engine::Resources::Load<GameSettingsScriptable>("Configs/GameSettings")->gameSettings;
+    void StartFrom(const std::string& asset) {
+        const auto host = harness.Build("GameSettingsInterface: {gameSettingsScriptable: " + asset + "}");
+        manager.Initialise(host->GetComponent<GameSettingsInterface>().Get());
     }
 
     bool ReadingRequests() {
@@ -125,8 +126,12 @@ TEST_F(Settings, ARequiredBlockThatADocumentLacksComesFromTheDefaults) {
     const auto partial = Document(R"({"gameplaySettings": {"badOpponent": {"maxRange": 2}}})");
     EXPECT_EQ(partial->Require(&Gameplay::badOpponent)->maxRange, 2);
     EXPECT_EQ(partial->Require(&Gameplay::goodOpponent), defaults->goodOpponent);
+}
 
-    manager.Initialise(nullptr);
+TEST_F(Settings, ADefaultDocumentWithAMalformedNumberIsNotHalfUsed) {
+    Testing::ExpectError("is not a settings document");
+    StartFrom("Configs/MalformedSettings");
+    EXPECT_EQ(manager.GetGameSettings()->abGroup, "default");
     EXPECT_TRUE(manager.GetGameSettings()->Require(&Gameplay::xpSettings));
 }
 
