@@ -50,20 +50,34 @@ private:
         Vector2 room;
         float size = 0;
         TextLayout::Block block;
+        Vector2 extent;
+
+        bool Fits() const;
+    };
+
+    /// How the text was last drawn.
+    struct OnScreen {
+        std::int64_t frame = -2;
+        Vector2 origin; ///< Of local space, in pixels.
+        float pixelsPerUnit = 0;
+        float rasterSize = 0; ///< In pixels for each em.
+        bool sharp = false;
     };
 
     const TextLayout& Shaped() const;
-    TextLayout::Block Break(float size, float width) const;
+    float IconRoom() const;
+    Fitted Arrange(Vector2 room, float size) const;
     const Fitted& FitInto(Vector2 room) const;
 
     /// Where a line's baseline begins.
     Vector2 LineOrigin(const Rect& rect, std::size_t line) const;
 
-    /// Chooses the size that glyphs are rasterised at. True when that is the very size they are shown in.
-    bool ChooseRasterSize(float pixelsPerEm);
+    /// Text at rest is rasterised at its very size and set on the pixel grid. In motion it stretches what it has.
+    void FollowScreen(float pixelsPerUnit);
 
     /// Draws all glyphs, thickened by `spread`; without a `colour`, each in its own.
-    void DrawLayer(Painter& painter, const Rect& rect, bool sharp, float spread, std::optional<Colour> colour) const;
+    void DrawLayer(Painter& painter, const Rect& rect, float spread, std::optional<Colour> colour) const;
+    void DrawGlyph(Painter& painter, const Glyph& glyph, Vector2 pen, float spread, Colour colour) const;
     void DrawIcon(Painter& painter, const Rect& rect, Colour colour) const;
     void DrawCaret(Painter& painter, const Rect& rect) const;
 
@@ -84,9 +98,7 @@ private:
 
     mutable std::optional<TextLayout> m_shaped;
     mutable std::optional<Fitted> m_fitted;
-    float m_rasterSize = 0;
-    float m_drawnSize = 0;
-    std::int64_t m_drawnFrame = 0;
+    OnScreen m_onScreen;
 };
 
 } // namespace Engine
