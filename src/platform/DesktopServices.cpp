@@ -3,6 +3,7 @@
 #include "platform/audio/OpenAlDevice.h"
 #include "platform/device/HostDevice.h"
 #include "platform/files/DiskFileSystem.h"
+#include "platform/fonts/SystemFonts.h"
 #include "platform/standin/StandInDevice.h"
 #include "platform/web/CurlWebClient.h"
 
@@ -15,6 +16,7 @@ void ProvideServices(const ServiceOptions& options) {
     Provide<Engine::Clock>(std::make_shared<SystemClock>());
     Provide<Engine::Device>(std::make_shared<HostDevice>());
     Provide<Engine::WebClient>(std::make_shared<CurlWebClient>());
+    Provide<Engine::Fonts>(OpenFonts());
     ProvideDeviceStandIns();
     if (options.sound) {
         Provide<Engine::SoundDevice>(std::make_shared<SpeakerDevice>());
