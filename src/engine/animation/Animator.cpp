@@ -226,7 +226,8 @@ void Animator::ShowPose(const Playback& playback) const {
     }
     const AnimationState& state = *playback.state;
     const double length = state.Length();
-    const auto time = static_cast<float>(Loops(state) ? std::fmod(playback.time, length) : std::min(playback.time, length));
+    const auto time =
+        static_cast<float>(Loops(state) ? std::fmod(playback.time, length) : std::min(playback.time, length));
     const bool fades = playback.time < playback.fadeSeconds;
 
     // Switching an object on or off runs its components, and they may play another state.

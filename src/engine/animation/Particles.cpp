@@ -22,7 +22,9 @@ class Dice {
 public:
     explicit Dice(std::uint64_t seed) : m_generator(Scatter(seed)) {}
 
-    float Between(float least, float most) { return std::uniform_real_distribution(0.0f, 1.0f)(m_generator) * (most - least) + least; }
+    float Between(float least, float most) {
+        return std::uniform_real_distribution(0.0f, 1.0f)(m_generator) * (most - least) + least;
+    }
     float Within(Vector2 range) { return Between(range.x, range.y); }
 
 private:

@@ -35,7 +35,7 @@ private:
 
     Asset<Sprite> m_sprite;
     bool m_keepAspect = false;
-    Vector4 m_slice{0}; ///< The sprite's left, top, right and bottom margins, which are not stretched.
+    Vector4 m_slice{0};   ///< The sprite's left, top, right and bottom margins, which are not stretched.
     bool m_tiled = false; ///< Repeats the sprite at its own size, from the top left.
     float m_radius = 0;
     std::optional<Colour> m_bottomColour;
