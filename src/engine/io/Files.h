@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Service.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ public:
 
     /// None when the file is missing or unreadable.
     virtual std::optional<std::string> Read(const Path& path) const = 0;
+
+    /// When the file was last written, in epoch milliseconds by the engine's Clock. None when it is missing.
+    virtual std::optional<std::int64_t> WriteTime(const Path& path) const = 0;
 
     /// The files in a folder, sorted.
     virtual std::vector<Path> List(const Path& folder) const = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/runtime/Service.h"
 
@@ -32,7 +33,13 @@ public:
     virtual bool IsDone() const = 0;
 
     /// Of the download, from 0 to 1.
-    virtual float Progress() const = 0;
+    float Progress() const {
+        return IsDone() ? 1 : Clamp01(Ratio(static_cast<float>(ReceivedBytes()), static_cast<float>(AnnouncedBytes())));
+    }
+
+    /// How much of the reply has arrived, and how much its "Content-Length" announced (0 without one).
+    virtual std::int64_t ReceivedBytes() const = 0;
+    virtual std::int64_t AnnouncedBytes() const = 0;
 
     /// Meaningful once done.
     virtual const WebResponse& Response() const = 0;

@@ -1,6 +1,7 @@
 #include "platform/files/DiskFileSystem.h"
 
 #include "engine/base/Log.h"
+#include "engine/runtime/Time.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,6 +19,7 @@ namespace {
 using Path = std::filesystem::path;
 
 constexpr std::string_view UNFINISHED_SUFFIX = ".unfinished~";
+constexpr long NANOSECONDS_PER_MILLISECOND = 1'000'000;
 
 bool CreatePrivateFolders(const Path& folder) {
     std::error_code ignored;
@@ -36,6 +38,15 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
         bytes.remove_prefix(count);
     }
     return true;
+}
+
+/// A file's age is judged by the engine's clock, which need not be the system's.
+void StampWithClock(const FileDescriptor& file) {
+    if (const auto clock = Engine::Services::Find<Engine::Clock>()) {
+        const std::int64_t now = clock->EpochMilliseconds();
+        const timespec time{now / 1000, now % 1000 * NANOSECONDS_PER_MILLISECOND};
+        futimens(file.Number(), std::array{time, time}.data());
+    }
 }
 
 std::runtime_error UnusableFolder(const Path& folder) {
@@ -67,6 +78,14 @@ std::optional<std::string> DiskFileSystem::Read(const Path& path) const {
         bytes.append(block.data(), count);
     }
     return std::nullopt;
+}
+
+std::optional<std::int64_t> DiskFileSystem::WriteTime(const Path& path) const {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return status.st_mtim.tv_sec * 1000 + status.st_mtim.tv_nsec / NANOSECONDS_PER_MILLISECOND;
 }
 
 std::vector<Path> DiskFileSystem::List(const Path& folder) const {
@@ -124,7 +143,11 @@ bool DiskFileSystem::WriteAndSync(const Path& path, std::string_view bytes) cons
         return false;
     }
     const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    return file && MayStep() && WriteAll(file, bytes) && MayStep() && fsync(file.Number()) == 0;
+    if (!file || !MayStep() || !WriteAll(file, bytes)) {
+        return false;
+    }
+    StampWithClock(file);
+    return MayStep() && fsync(file.Number()) == 0;
 }
 
 bool DiskFileSystem::Replace(const Path& from, const Path& to) const {

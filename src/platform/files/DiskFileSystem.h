@@ -14,6 +14,7 @@ public:
 
     bool Exists(const Path& path) const override;
     std::optional<std::string> Read(const Path& path) const override;
+    std::optional<std::int64_t> WriteTime(const Path& path) const override;
     std::vector<Path> List(const Path& folder) const override;
     bool Write(const Path& path, std::string_view bytes) override;
     bool Rename(const Path& from, const Path& to) override;

@@ -60,14 +60,8 @@ public:
 
     bool IsDone() const override { return m_done; }
     const Engine::WebResponse& Response() const override { return m_response; }
-
-    float Progress() const override {
-        if (m_done) {
-            return 1;
-        }
-        return Engine::Clamp01(Engine::Ratio(static_cast<float>(Info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T)),
-                                             static_cast<float>(Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T))));
-    }
+    std::int64_t ReceivedBytes() const override { return m_receivedBytes; }
+    std::int64_t AnnouncedBytes() const override { return m_announcedBytes; }
 
     void Abort() override {
         if (!m_done) {
@@ -158,7 +152,9 @@ private:
     }
 
     bool Append(std::string_view bytes) {
-        m_tooLarge = m_response.body.size() + bytes.size() > static_cast<std::size_t>(*LARGEST_REPLY_MEGABYTES) << 20;
+        m_receivedBytes += std::ssize(bytes);
+        m_announcedBytes = std::max<std::int64_t>(Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T), 0);
+        m_tooLarge = m_receivedBytes > std::int64_t{*LARGEST_REPLY_MEGABYTES} << 20;
         if (!m_tooLarge) {
             m_response.body += bytes;
         }
@@ -190,6 +186,8 @@ private:
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_easy{curl_easy_init(), curl_easy_cleanup};
     std::optional<CURLcode> m_result;
     Engine::WebResponse m_response;
+    std::int64_t m_receivedBytes = 0;
+    std::int64_t m_announcedBytes = 0;
     bool m_tooLarge = false;
     bool m_done = false;
 };

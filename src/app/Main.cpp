@@ -1,0 +1,90 @@
+#include "app/Options.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Setting.h"
+#include "platform/DesktopServices.h"
+#include "platform/files/DiskFileSystem.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/window/Window.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace {
+
+constexpr std::string_view FIRST_SCENE = "Boot";
+
+std::atomic<bool> s_signalled;
+
+/// Turns the requests to end the program into an orderly quit.
+void CatchSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, [](int) { s_signalled = true; });
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+std::filesystem::path FindAssets() {
+    const std::filesystem::path built = Platform::ProgramFolder() / "assets";
+    const std::filesystem::path installed = Platform::ProgramFolder().parent_path() / "share/pictoduel/assets";
+    for (const std::filesystem::path& folder : {built, installed}) {
+        if (is_directory(folder)) {
+            return folder;
+        }
+    }
+    throw std::runtime_error(fmt::format("the assets are neither in {} nor in {}", built.string(), installed.string()));
+}
+
+void ApplyConfiguration(const std::filesystem::path& file) {
+    const std::optional<std::string> text = Platform::DiskFileSystem().Read(file);
+    if (!text) {
+        throw std::runtime_error(fmt::format("cannot read the configuration file {}", file.string()));
+    }
+    Engine::Configuration::Apply(*text, file.string());
+}
+
+void RunFrames(Engine::Runtime& runtime) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point previous = Clock::now();
+    Clock::time_point due = previous;
+    while (!s_signalled && !runtime.IsQuitRequested()) {
+        const Clock::time_point now = Clock::now();
+        runtime.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+
+        // Counted from the last due time, so that oversleeping does not add up; a late frame is not made up for.
+        due += Clock::duration(std::chrono::seconds(1)) / Engine::Application::TargetFrameRate();
+        due = std::max(due, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Play(const App::Options& options) {
+    CatchSignals();
+    const std::filesystem::path assets = FindAssets();
+    const Platform::DataFolderLock lock(options.dataFolder);
+    Engine::Runtime runtime({.assetFolders = {assets}, .dataFolder = options.dataFolder, .seed = std::random_device()()});
+    std::ranges::for_each(options.configurationFiles, ApplyConfiguration);
+    Platform::OpenWindow({});
+    Platform::ProvideServices({});
+
+    runtime.Start(FIRST_SCENE);
+    RunFrames(runtime);
+    runtime.Quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    if (const std::optional<App::Options> options = App::ParseOptions(argc, argv)) {
+        Play(*options);
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "pictoduel: %s\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,62 @@
+#include "platform/files/DiskFileSystem.h"
+#include "platform/files/ProgramFolder.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the real program from a shell, in a folder of its own, where it is `$game`.
+class ProgramTest : public testing::Test {
+protected:
+    int Run(const std::string& commands) {
+        const std::string script = fmt::format(
+            "cd '{}'; game='{}'; export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null XDG_DATA_HOME=$PWD\n"
+            "({}) >output 2>&1",
+            m_folder.Path().string(), (Platform::ProgramFolder() / "pictoduel").string(), commands);
+        const int status = std::system(script.c_str());
+        m_output = Platform::DiskFileSystem().Read(m_folder.Path() / "output").value();
+        return WEXITSTATUS(status);
+    }
+
+    Testing::TemporaryFolder m_folder;
+    std::string m_output;
+};
+
+TEST_F(ProgramTest, PrintsItsHelpAndVersion) {
+    EXPECT_EQ(Run(R"("$game" --help && "$game" --version)"), 0);
+    EXPECT_THAT(m_output, testing::AllOf(HasSubstr("--data-dir DIR"), HasSubstr("Pictoduel 1.")));
+}
+
+TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
+    const Platform::DataFolderLock otherInstance(m_folder.Path() / "taken");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"("$game" --nonsense)", "--nonsense"},
+        {R"("$game" --config)", "--config"},
+        {R"("$game" --config absent.yaml)", "absent.yaml"},
+        {R"(echo 'a: [' >bad.yaml; "$game" --config bad.yaml)", "bad.yaml:"},
+        {R"(: >empty.yaml; echo 'colour: 1' >odd.yaml; "$game" --config empty.yaml --config odd.yaml)", "odd.yaml:1"},
+        {R"(: >file; "$game" --data-dir file/data)", "cannot use the data folder"},
+        {R"("$game" --data-dir taken)", "already running"},
+        {R"(cp "$game" copy; ./copy)", "the assets are"},
+        {R"(env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$PWD" "$game")", "display"},
+    };
+    for (const auto& [commands, complaint] : cases) {
+        SCOPED_TRACE(commands);
+        EXPECT_EQ(Run(commands), 1);
+        EXPECT_THAT(m_output, testing::AllOf(testing::StartsWith("pictoduel: "), HasSubstr(complaint)));
+        EXPECT_EQ(std::ranges::count(m_output, '\n'), 1) << m_output;
+    }
+}
+
+TEST_F(ProgramTest, ASignalEndsItInGoodOrder) {
+    EXPECT_EQ(Run(R"("$game" & until [ -e pictoduel/lock ] || ! kill -0 $!; do sleep 0.05; done; kill $!; wait $!)"), 0)
+        << m_output;
+    EXPECT_TRUE(exists(m_folder.Path() / "pictoduel/preferences"));
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "engine/io/WebClient.h"
+
+#include "support/Harness.h"
+#include "tools/server/StandInServer.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace {
+
+using testing::HasSubstr;
+
+class WebClientTest : public testing::Test {
+protected:
+    WebClientTest() {
+        m_plain.Get("/redirect", [](const auto& in, auto& out) { out.set_redirect(in.get_param_value("to")); });
+        m_plain.Get("/large", [](const auto&, auto& out) { out.set_content(std::string(2 << 20, 'x'), "text/plain"); });
+        m_plain.Put("/echo", [](const auto& in, auto& out) { out.set_content(in.body, in.get_header_value("X-Type")); });
+        m_plainAddress = fmt::format("http://127.0.0.1:{}/", m_plain.bind_to_any_port("127.0.0.1"));
+        m_listener = std::jthread([this] { m_plain.listen_after_bind(); });
+        while (!m_plain.is_running()) {
+            std::this_thread::yield();
+        }
+        m_secure.SetContent("file", "bytes");
+    }
+    ~WebClientTest() override { m_plain.stop(); }
+
+    static Engine::WebClient& Client() { return Engine::Services::Get<Engine::WebClient>(); }
+
+    Engine::WebResponse Fetch(Engine::WebRequest request) {
+        std::vector<Engine::WebResponse> responses;
+        const auto transfer = Client().Send(std::move(request), [&](const auto& each) { responses.push_back(each); });
+        EXPECT_FALSE(transfer->IsDone());
+        EXPECT_TRUE(m_game.RunUntil([&] { return transfer->IsDone(); }, 120));
+        m_game.Step(2);
+        EXPECT_EQ(responses.size(), 1);
+        return responses.at(0);
+    }
+
+    httplib::Server m_plain;
+    std::string m_plainAddress;
+    std::jthread m_listener;
+    StandIn::Server m_secure;
+    const std::string m_fileAddress = m_secure.ContentAddress() + "file";
+    Testing::Harness m_game{{.configuration = fmt::format("network: {{trustedCertificate: {}, largestReplyMegabytes: 1}}",
+                                                          m_secure.CertificatePath().string())}};
+};
+
+TEST_F(WebClientTest, CarriesMethodHeadersAndBinaryBodyPastAnyProxy) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    const std::string body("a\0b", 3);
+    const auto response = Fetch({m_plainAddress + "echo", "PUT", {{"X-Type", "test/type"}}, body});
+    unsetenv("http_proxy");
+
+    ASSERT_EQ(response.error, "");
+    EXPECT_EQ(response.body, body);
+    EXPECT_THAT(response.headers.Find("content-type"), testing::Pointee(std::string("test/type")));
+}
+
+TEST_F(WebClientTest, TrustsOnlyTheConfiguredCertificate) {
+    EXPECT_EQ(Fetch({m_plainAddress + "redirect?to=" + m_fileAddress}).body, "bytes");
+
+    StandIn::Server stranger;
+    EXPECT_THAT(Fetch({stranger.Address()}).error, HasSubstr("certificate"));
+    EXPECT_THAT(stranger.Requests(), testing::IsEmpty());
+
+    m_game.Options().configuration = "";
+    m_game.Restart();
+    EXPECT_THAT(Fetch({m_fileAddress}).error, HasSubstr("certificate"));
+}
+
+TEST_F(WebClientTest, RefusesOtherSchemesAndMalformedOrOversizeExchanges) {
+    const std::string localFile = "file://" + m_secure.CertificatePath().string();
+    const std::vector<std::pair<Engine::WebRequest, std::string>> cases{
+        {{localFile}, "Unsupported protocol"},
+        {{m_plainAddress + "redirect?to=" + localFile}, "Unsupported protocol"},
+        {{m_plainAddress + "redirect?to=ftp://127.0.0.1:1/"}, "Unsupported protocol"},
+        {{""}, "format"},
+        {{m_fileAddress, "GET", {{"A", "b\r\nInjected: c"}}}, "format"},
+        {{m_plainAddress + "large"}, "too large"},
+    };
+    for (const auto& [request, error] : cases) {
+        const auto response = Fetch(request);
+        EXPECT_THAT(response.error, HasSubstr(error)) << request.url;
+        EXPECT_EQ(response.status, 0);
+        EXPECT_EQ(response.body, "");
+    }
+}
+
+TEST_F(WebClientTest, AnErrorStatusKeepsItsBodyAndADroppedRequestIsNotRepeated) {
+    m_secure.AddScript("", {.status = 503, .body = "busy"});
+    m_secure.AddScript("", {.dropConnection = true});
+
+    const auto response = Fetch({m_fileAddress});
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_EQ(response.status, 503);
+    EXPECT_EQ(response.body, "busy");
+    EXPECT_FALSE(Fetch({m_fileAddress}).Succeeded());
+    EXPECT_EQ(m_secure.Requests().size(), 2);
+}
+
+TEST_F(WebClientTest, ASilentServerTimesOut) {
+    m_secure.AddScript("", {.hold = true});
+    EXPECT_THAT(Fetch({.url = m_fileAddress, .timeoutSeconds = 0.1f}).error, HasSubstr("Timeout"));
+}
+
+TEST_F(WebClientTest, AnAbortOrTheEndOfTheRunSilencesTheCompletion) {
+    const auto unwanted = [](const auto&) { ADD_FAILURE() << "completed"; };
+    std::shared_ptr<Engine::WebTransfer> second;
+    Client().Send({""}, [&](const auto&) { second->Abort(); });
+    second = Client().Send({""}, unwanted);
+    m_game.Step();
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_FALSE(Client().IsBusy());
+
+    m_secure.AddScript("", {.hold = true});
+    const auto held = Client().Send({m_fileAddress}, unwanted);
+    ASSERT_TRUE(m_game.RunUntil([&] { return !m_secure.Requests().empty(); }));
+    m_game.Kill();
+    held->Abort();
+    EXPECT_FALSE(held->Response().Succeeded());
+}
+
+} // namespace
