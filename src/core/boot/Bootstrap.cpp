@@ -14,7 +14,9 @@
 #include "core/facade/LocalisationAccess.h"
 #include "core/input/LmInputController.h"
 #include "core/stats/UseStatsManager.h"
+#include "core/tools/Debugger.h"
 #include "core/ui/CoreUI.h"
+#include "core/web/WebResourcesManager.h"
 #include "engine/base/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Input.h"
@@ -80,6 +82,7 @@ void Bootstrap::OnCreate() {
 }
 
 void Bootstrap::Boot() {
+    Debugger::Init();
     InitialiseSaveData();
     InitialiseAppMessages();
     InitialiseCore();
@@ -112,10 +115,11 @@ void Bootstrap::InitialiseCore() {
     }
     m_networkSettingsManager = CreateService<NetworkSettingsManager>(m_coreUIInterface);
     m_idfaManager = CreateService<LmIDFAManager>();
+    m_webResourcesManager = CreateService<WebResourcesManager>();
     m_localPushNotification = std::make_shared<LocalPushNotification>();
     Vovaduva::InitialiseCoreVovaduva(m_saveDataManager.get(), m_useStatsManager.get(), m_deviceSettingsManager,
                                      m_localPushNotification.get(), m_coreUI.get(), m_networkSettingsManager.get(),
-                                     nullptr, m_inputController, m_idfaManager.get());
+                                     m_webResourcesManager.get(), m_inputController, m_idfaManager.get());
 }
 
 void Bootstrap::InitialiseGameCore() {

@@ -22,6 +22,7 @@ class SaveDataInterface;
 class SaveDataManager;
 class TextManager;
 class UseStatsManager;
+class WebResourcesManager;
 
 /// The boot object. It creates every service in a fixed order, hands each to the facade, switches the game's objects
 /// on, and passes pauses and the quit on to the services. A service must not use one that is created after it while it
@@ -69,6 +70,7 @@ private:
     Engine::Ref<LmInputController> m_inputController;
     std::shared_ptr<NetworkSettingsManager> m_networkSettingsManager;
     std::shared_ptr<LmIDFAManager> m_idfaManager;
+    std::shared_ptr<WebResourcesManager> m_webResourcesManager;
     std::shared_ptr<LocalPushNotification> m_localPushNotification;
     std::shared_ptr<LmLoadManager> m_loadManager;
     std::shared_ptr<GameSettingsManager> m_gameSettingsManager;

@@ -92,6 +92,21 @@ bool CoreAccess::IsAirplaneMode() const {
     return m_networkSettingsManager->IsInAirplaneMode();
 }
 
+void CoreAccess::CacheResource(const std::string& url, const std::string& resourceId,
+                               const Engine::Ref<WebResourcesManager::IDelegate>& del) {
+    if (m_webResourcesManager) {
+        m_webResourcesManager->CacheResource(url, resourceId, del);
+    }
+}
+
+std::optional<std::filesystem::path> CoreAccess::GetCachedResource(const std::string& url) {
+    return m_webResourcesManager ? m_webResourcesManager->GetCachedResource(url) : std::nullopt;
+}
+
+bool CoreAccess::IsResourceCached(const std::string& url) {
+    return m_webResourcesManager && m_webResourcesManager->IsResourceCached(url, false);
+}
+
 bool CoreAccess::GetMouseButton(int fingerIndex) const {
     return m_inputController && m_inputController->GetMouseButton(fingerIndex);
 }

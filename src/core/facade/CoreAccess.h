@@ -2,6 +2,7 @@
 
 #include "core/facade/Vovaduva.h"
 #include "core/save/SaveDataManager.h"
+#include "core/web/WebResourcesManager.h"
 
 class CoreUI;
 class DeviceSettingsManager;
@@ -10,7 +11,6 @@ class LmInputController;
 class LocalPushNotification;
 class NetworkSettingsManager;
 class UseStatsManager;
-class WebResourcesManager;
 
 namespace Engine {
 class Canvas;
@@ -84,6 +84,12 @@ public:
     /// False when play has to wait for a connection; `closedCallback` then runs when the pop-up that says so closes.
     bool CheckForConnectionToPlay(Engine::Action closedCallback = nullptr);
     bool IsAirplaneMode() const;
+
+    // The cache of files from the content server; see WebResourcesManager.
+    void CacheResource(const std::string& url, const std::string& resourceId,
+                       const Engine::Ref<WebResourcesManager::IDelegate>& del);
+    std::optional<std::filesystem::path> GetCachedResource(const std::string& url);
+    bool IsResourceCached(const std::string& url);
 
     // The input gate's view of a finger.
     bool GetMouseButton(int fingerIndex) const;

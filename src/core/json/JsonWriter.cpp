@@ -1,9 +1,9 @@
 #include "core/json/JsonSerializer.h"
+#include "core/utils/DictionaryOrder.h"
 
 #include "engine/base/Strings.h"
 
 #include <fmt/format.h>
-#include <unicode/ucol.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,15 +16,6 @@ namespace {
 using Members = std::vector<const Json::Table::Entry*>;
 
 constexpr std::size_t SPACES_PER_LEVEL = 3;
-
-/// Dictionary order ("a", "B", "c"), the same in every locale.
-void SortByName(Members& members) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UCollator, decltype(&ucol_close)> collator(ucol_open("", &status), ucol_close);
-    std::ranges::stable_sort(members, [&](const auto* a, const auto* b) {
-        return ucol_strcollUTF8(collator.get(), a->first.c_str(), -1, b->first.c_str(), -1, &status) == UCOL_LESS;
-    });
-}
 
 /// Each Write operation is false when the value cannot be written. `depth` counts the tables and lists around it.
 class Writer {
@@ -55,7 +46,7 @@ private:
             members.push_back(&member);
         }
         if (isPretty) {
-            SortByName(members);
+            std::ranges::stable_sort(members, DictionaryOrder(), &Json::Table::Entry::first);
         }
         const std::string indent(isPretty ? SPACES_PER_LEVEL * static_cast<std::size_t>(depth + 1) : 0, ' ');
         m_text += isPretty ? "{\n" : "{";

@@ -9,10 +9,6 @@
 #include <set>
 #include <string>
 
-namespace Engine {
-struct WebResponse;
-}
-
 /// Downloads files from the content address once and keeps them across runs. A `url` is relative to that address.
 class WebResourcesManager : public Engine::Tracked {
 public:
@@ -54,7 +50,7 @@ private:
         std::filesystem::path File() const;
     };
 
-    bool Store(const std::string& url, const Engine::WebResponse& response);
+    bool Store(const std::string& url, std::string_view bytes);
     bool LoadList();
     bool SaveList() const;
 
