@@ -48,13 +48,16 @@ void ApplyConfiguration(const std::filesystem::path& file) {
     Engine::Configuration::Apply(*text, file.string());
 }
 
-void RunFrames(Engine::Runtime& runtime) {
+void RunFrames(Engine::Runtime& runtime, Platform::Window& window) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
     while (!s_signalled && !runtime.IsQuitRequested()) {
         const Clock::time_point now = Clock::now();
         runtime.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+        if (!runtime.IsPaused()) {
+            window.Present();
+        }
 
         // Counted from the last due time, so that oversleeping does not add up; a late frame is not made up for.
         due += Clock::duration(std::chrono::seconds(1)) / Engine::Application::TargetFrameRate();
@@ -67,13 +70,14 @@ void Play(const App::Options& options) {
     CatchSignals();
     const std::filesystem::path assets = FindAssets();
     const Platform::DataFolderLock lock(options.dataFolder);
-    Engine::Runtime runtime({.assetFolders = {assets}, .dataFolder = options.dataFolder, .seed = std::random_device()()});
+    Engine::Runtime runtime(
+        {.assetFolders = {assets}, .dataFolder = options.dataFolder, .seed = std::random_device()()});
     std::ranges::for_each(options.configurationFiles, ApplyConfiguration);
-    Platform::OpenWindow({});
+    const std::shared_ptr<Platform::Window> window = Platform::OpenWindow({.title = "Pictoduel"});
     Platform::ProvideServices({});
 
     runtime.Start(FIRST_SCENE);
-    RunFrames(runtime);
+    RunFrames(runtime, *window);
     runtime.Quit();
 }
 
