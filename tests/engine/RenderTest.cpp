@@ -204,7 +204,7 @@ TEST_F(Rendering, KeptInkEqualsARedrawAfterEveryKindOfChange) {
         {"hiding", [&](int) { under->Object().SetActive(false); }}};
 
     for (const auto& [name, change] : changes) {
-        for (int step = 0; step < 12; ++step) {
+        for (int step = 0; step < 24; ++step) {
             change(step);
             Pictures();
         }
@@ -257,22 +257,22 @@ TEST_F(Rendering, AFrameOfInkCostsTheSameHoweverLongTheStrokeIs) {
     Services::Provide<GraphicsDevice>(device);
     BuildBoard();
     const Ref<LineRenderer> line = AddStroke(RED);
-    const auto costOfAdding = [&](Vector3 point) {
-        line->AddPoint(point);
+    const auto costOfDrawing = [&](int frames, int pointsEach) {
         device->vertices = 0;
-        m_harness.Step();
-        Renderer::DrawScreen();
+        for (int step = 0; step < frames * pointsEach; ++step) {
+            line->AddPoint(Scribble(step));
+            if ((step + 1) % pointsEach == 0) {
+                m_harness.Step();
+                Renderer::DrawScreen();
+            }
+        }
         return device->vertices;
     };
 
-    costOfAdding({100, 100, 0});
-    const std::size_t early = costOfAdding({110, 100, 0});
-    for (int step = 0; step < 3600; ++step) {
-        line->AddPoint(Scribble(step));
-    }
-    costOfAdding({100, 100, 0});
-    EXPECT_EQ(costOfAdding({110, 100, 0}), early);
-    EXPECT_LT(costOfAdding({110, 100, 0}), early);
+    costOfDrawing(1, 60);
+    const std::size_t early = costOfDrawing(60, 1);
+    costOfDrawing(1, 3600);
+    EXPECT_LE(costOfDrawing(60, 1), early * 11 / 10);
 }
 
 TEST_F(Rendering, PicturesSurviveEncodingAndBadFilesAreRefused) {

@@ -27,7 +27,7 @@ bool KeptInk::CanContinue(std::span<const Stroke> strokes) const {
 }
 
 void KeptInk::Continue(Painter& painter, std::span<const Stroke> strokes, bool withLooseEnd) {
-    for (std::size_t i = m_pens.empty() ? 0 : m_pens.size() - 1; i < strokes.size(); ++i) {
+    for (std::size_t i = FirstOpen(); i < strokes.size(); ++i) {
         if (i == m_pens.size()) {
             m_pens.push_back(PenFor(strokes[i]));
         }
@@ -37,11 +37,26 @@ void KeptInk::Continue(Painter& painter, std::span<const Stroke> strokes, bool w
     }
 }
 
-void KeptInk::DrawLooseEnd(Painter& painter, std::span<const Stroke> strokes, Colour tint) const {
-    if (!strokes.empty()) {
-        Pen pen = m_pens.back();
+KeptInk::Backlog KeptInk::Measure(std::span<const Stroke> strokes) const {
+    Backlog backlog;
+    for (std::size_t i = FirstOpen(); i < strokes.size(); ++i) {
+        const Stroke& stroke = strokes[i];
+        const int drawn = i < m_pens.size() ? m_pens[i].drawn : 0;
+        backlog.points += stroke.line->PointCount() - drawn;
+        for (const Vector3& point : stroke.line->Points().subspan(std::max(drawn - 1, 0))) {
+            const Vector4 projected = stroke.toPicture * Vector4(point, 1);
+            backlog.min = glm::min(backlog.min, Vector2(projected) / projected.w - stroke.width / 2);
+            backlog.max = glm::max(backlog.max, Vector2(projected) / projected.w + stroke.width / 2);
+        }
+    }
+    return backlog;
+}
+
+void KeptInk::DrawBacklog(Painter& painter, std::span<const Stroke> strokes, Colour tint) const {
+    for (std::size_t i = FirstOpen(); i < strokes.size(); ++i) {
+        Pen pen = i < m_pens.size() ? m_pens[i] : PenFor(strokes[i]);
         pen.colour = pen.colour * tint;
-        pen.Advance(painter, *strokes.back().line, strokes.back().line->PointCount());
+        pen.Advance(painter, *strokes[i].line, strokes[i].line->PointCount());
     }
 }
 

@@ -26,8 +26,16 @@ public:
     /// Draws what the picture lacks. It can leave out a loose end of the topmost stroke, which may yet move.
     void Continue(Painter& painter, std::span<const Stroke> strokes, bool withLooseEnd);
 
-    /// Draws what Continue left out, and does not remember it.
-    void DrawLooseEnd(Painter& painter, std::span<const Stroke> strokes, Colour tint) const;
+    /// What the picture lacks.
+    struct Backlog {
+        int points = 0;
+        Vector2 min{std::numeric_limits<float>::max()};
+        Vector2 max{std::numeric_limits<float>::lowest()};
+    };
+    Backlog Measure(std::span<const Stroke> strokes) const;
+
+    /// Draws what the picture lacks somewhere else, and does not remember it.
+    void DrawBacklog(Painter& painter, std::span<const Stroke> strokes, Colour tint) const;
 
 private:
     /// How far along one stroke the picture is.
@@ -47,6 +55,9 @@ private:
     friend struct Stroke;
 
     static Pen PenFor(const Stroke& stroke);
+
+    /// The first stroke that can have anything left to draw.
+    std::size_t FirstOpen() const { return m_pens.empty() ? 0 : m_pens.size() - 1; }
 
     std::vector<Pen> m_pens;
 };

@@ -28,6 +28,8 @@ public:
     /// `localToPixels` maps to the target's pixels from its lower-left corner; `opacity` multiplies every colour.
     void SetSpace(const Matrix& localToPixels, float opacity);
 
+    float Opacity() const { return m_opacity; }
+
     /// How many pixels one local unit covers.
     float PixelsPerUnit() const { return std::max(m_scale.x, m_scale.y); }
 

@@ -10,6 +10,10 @@ const Registration<InkLayer> INK_LAYER("Engine.InkLayer");
 
 constexpr float MAX_TEXTURE_SIDE = 2048;
 
+/// So many of the newest points are drawn straight on the screen. A software driver stalls on each texture that was
+/// drawn into in the same frame, which costs far more than they do.
+constexpr int MAX_BACKLOG = 16;
+
 /// Leaves out the ancestors of `top`, so the result stays exactly the same however they move.
 Matrix LocalToAncestor(const SceneObject& object, const SceneObject& top) {
     return &object == &top ? Matrix(1) : LocalToAncestor(*object.Parent(), top) * object.GetTransform().LocalToParent();
@@ -35,10 +39,13 @@ void InkLayer::Draw(Painter& painter, const Rect& rect) {
         m_texture.reset();
         return;
     }
-    SettleInk(rect, std::max(painter.RasterScale(), painter.RestingScale()));
+    PrepareTexture(rect, std::max(painter.RasterScale(), painter.RestingScale()));
+    if (ShouldSettle(rect, painter.Opacity() * GetColour().a)) {
+        Settle(rect);
+    }
     painter.DrawTexture(rect, {.colour = GetColour(), .radius = m_radius}, m_texture);
     painter.PushClip(rect);
-    m_ink.DrawLooseEnd(painter, m_strokes, GetColour());
+    m_ink.DrawBacklog(painter, m_strokes, GetColour());
     painter.PopClip();
 }
 
@@ -62,7 +69,7 @@ void InkLayer::GatherStrokes() {
     }
 }
 
-void InkLayer::SettleInk(const Rect& rect, float pixelsPerUnit) {
+void InkLayer::PrepareTexture(const Rect& rect, float pixelsPerUnit) {
     const Vector2 size = glm::clamp(glm::round(rect.Size() * pixelsPerUnit), 1.0f, MAX_TEXTURE_SIDE);
     if (!m_texture || m_texture->Size() != size) {
         m_texture = std::make_shared<Texture>(RoundToInt(size.x), RoundToInt(size.y));
@@ -72,6 +79,17 @@ void InkLayer::SettleInk(const Rect& rect, float pixelsPerUnit) {
         m_texture->Fill(Colour::Clear());
         m_ink.Forget();
     }
+}
+
+bool InkLayer::ShouldSettle(const Rect& rect, float opacity) const {
+    // Only the texture is cut to the round corners, and only there do strokes fade as one.
+    const KeptInk::Backlog backlog = m_ink.Measure(m_strokes);
+    const Vector2 room = glm::min(backlog.min - rect.Min(), rect.Max() - backlog.max);
+    return backlog.points > MAX_BACKLOG || opacity < 1 || std::max(room.x, room.y) < m_radius;
+}
+
+void InkLayer::Settle(const Rect& rect) {
+    const Vector2 size = m_texture->Size();
     const Matrix stretch = glm::scale(Matrix(1), Vector3(size / rect.Size(), 1));
     m_painter.Begin(size, std::nullopt);
     m_painter.SetSpace(glm::translate(stretch, Vector3(-rect.Min(), 0)), 1);

@@ -22,7 +22,11 @@ public:
 
 private:
     void GatherStrokes();
-    void SettleInk(const Rect& rect, float pixelsPerUnit);
+
+    /// Makes sure that the texture holds nothing that the strokes no longer show.
+    void PrepareTexture(const Rect& rect, float pixelsPerUnit);
+    bool ShouldSettle(const Rect& rect, float opacity) const;
+    void Settle(const Rect& rect);
 
     LayerMask m_collects{0};
     float m_radius = 0;

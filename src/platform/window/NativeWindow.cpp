@@ -16,6 +16,11 @@ bool IsOffscreen() {
     return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
+/// Asked before SDL is, whose search for a display prints complaints of its own.
+bool HasDesktopSession() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+}
+
 glm::ivec2 SizeThatFits() {
     SDL_Rect room{};
     if (IsOffscreen() || SDL_GetDisplayUsableBounds(0, &room) != 0) {
@@ -41,7 +46,7 @@ NativeWindow::Video::Video(bool offscreen) {
 
     const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool chosen = wanted && *wanted != '\0';
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool started = (chosen || HasDesktopSession()) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started || (!chosen && IsOffscreen())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -68,8 +73,8 @@ NativeWindow::NativeWindow(const WindowOptions& options) : m_video(options.offsc
                                     size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     m_context.reset(m_window ? SDL_GL_CreateContext(Handle()) : nullptr);
     if (!m_context) {
-        throw std::runtime_error(
-            fmt::format("The game needs OpenGL ES 3.1, which the graphics driver does not offer ({}).", SDL_GetError()));
+        throw std::runtime_error(fmt::format(
+            "The game needs OpenGL ES 3.1, which the graphics driver does not offer ({}).", SDL_GetError()));
     }
     SDL_StopTextInput();
     if (!IsOffscreen()) {
