@@ -3,7 +3,10 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
+#include "core/localisation/LocalisationKeys.h"
 #include "core/stats/UseStatsManager.h"
+#include "engine/runtime/Application.h"
+#include "kit/interstitial/InterstitialManager.h"
 
 namespace Lumora {
 
@@ -133,6 +136,19 @@ std::shared_ptr<GameSettings> GetGameSettings() {
 // Analytics
 
 // Ads
+
+void ShowInterstitialAd(const std::string& location, Engine::Action finished) {
+    LmGameplay::InterstitialManager::Instance()->TryShowAd(location, std::move(finished));
+}
+
+void ShowRewardAd(const std::string& /*location*/, Engine::Action /*success*/, Engine::Action fail) {
+    if (!Engine::Application::IsNetworkReachable()) {
+        ShowPopUpInfo(std::move(fail));
+        return;
+    }
+    ShowPopUpInfo(nullptr, GetLocalisedText(LocalisationKeys::PopupNoConnection_NoAdToShow));
+    Engine::CallIfSet(fail);
+}
 
 // Store
 

@@ -96,6 +96,13 @@ std::shared_ptr<GameSettings> GetGameSettings();
 
 // Ads
 
+/// `finished` runs once, whether or not an ad is shown, unless an earlier request is still pending.
+void ShowInterstitialAd(const std::string& location, Engine::Action finished);
+
+/// Calls `success` once a video has been watched to its end, and otherwise `fail`. The player is told when there is no
+/// video to watch; offline, `fail` waits until that message is closed.
+void ShowRewardAd(const std::string& location, Engine::Action success, Engine::Action fail = nullptr);
+
 // Store
 
 inline bool ShowIAPS() {
