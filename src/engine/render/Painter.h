@@ -33,6 +33,8 @@ public:
     /// How many pixels one local unit covers.
     float PixelsPerUnit() const { return std::max(m_scale.x, m_scale.y); }
 
+    Vector2 ToPixels(Vector2 local) const { return m_origin + m_axes * local; }
+
     /// The pixels for each unit of whatever is not being scaled, such as a canvas's scale factor.
     void SetRestingScale(float pixelsPerUnit) { m_restingScale = pixelsPerUnit; }
     float RestingScale() const { return m_restingScale; }
@@ -64,7 +66,6 @@ public:
     void DrawStamp(const Rect& rect, Colour colour, std::uint64_t key, const std::function<Bitmap()>& rasterise);
 
 private:
-    Vector2 ToPixels(Vector2 local) const { return m_origin + m_axes * local; }
     PixelBox BoundsOf(const Rect& rect, float margin) const;
     Figure FigureOf(const Rect& rect, const Paint& paint) const;
     void Draw(const Rect& rect, const Paint& paint, std::shared_ptr<const Texture> texture, const Rect& uv);

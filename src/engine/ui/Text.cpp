@@ -2,7 +2,6 @@
 
 #include "engine/render/Painter.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/Canvas.h"
 
 namespace Engine {
 
@@ -145,7 +144,7 @@ void Text::Draw(Painter& painter, const Rect& rect) {
     if (alpha <= 0 || FitInto(rect.Size()).size * painter.PixelsPerUnit() < 1) {
         return;
     }
-    FollowScreen(painter.PixelsPerUnit());
+    FollowScreen(painter);
     if (m_shadow.colour.a > 0) {
         const Rect shifted = Rect::Between(rect.Min() + m_shadow.offset, rect.Max() + m_shadow.offset);
         const Colour colour = m_shadow.colour.WithAlpha(m_shadow.colour.a * alpha);
@@ -162,25 +161,20 @@ void Text::Draw(Painter& painter, const Rect& rect) {
     }
 }
 
-void Text::FollowScreen(float pixelsPerUnit) {
+void Text::FollowScreen(const Painter& painter) {
     const OnScreen last = m_onScreen;
     OnScreen& now = m_onScreen;
-    now = {Time::FrameCount(), LocalToScreenPoint(GetRect(), Vector2(0)), pixelsPerUnit, last.rasterSize};
+    now = {Time::FrameCount(), painter.ToPixels(Vector2(0)), painter.PixelsPerUnit()};
 
-    const float wanted = m_fitted->size * pixelsPerUnit;
+    // Without a frame before it, only text at the canvas's own scale is taken to be at rest.
     const bool isFresh = now.frame > last.frame + 1;
-    const bool keepsScale = isFresh || Approximately(pixelsPerUnit, last.pixelsPerUnit);
-    if (keepsScale) {
-        now.rasterSize = ToGrain(wanted);
-    } else if (wanted > last.rasterSize * 1.2f || wanted < last.rasterSize * 0.55f) {
-        // Half-octave steps, which every animated text shares.
-        now.rasterSize = ToGrain(std::exp2(std::ceil(2 * std::log2(wanted)) / 2));
-    }
-    now.rasterSize = std::min(now.rasterSize, LARGEST_RASTER);
+    const bool keepsScale = Approximately(now.pixelsPerUnit, isFresh ? painter.RestingScale() : last.pixelsPerUnit);
+    const float wanted = m_fitted->size * (keepsScale ? now.pixelsPerUnit : painter.RasterScale());
+    now.rasterSize = Clamp(ToGrain(wanted), 1, LARGEST_RASTER);
 
     constexpr float PROBE = 100;
-    const Vector2 across = LocalToScreenPoint(GetRect(), Vector2(PROBE)) - now.origin;
-    const bool isUpright = glm::distance(across, Vector2(PROBE * pixelsPerUnit)) < 0.05f;
+    const Vector2 diagonal = painter.ToPixels(Vector2(PROBE)) - now.origin;
+    const bool isUpright = glm::distance(diagonal, Vector2(PROBE * now.pixelsPerUnit)) < 0.05f;
     now.sharp = keepsScale && (isFresh || now.origin == last.origin) && isUpright && wanted < LARGEST_RASTER;
 }
 

@@ -72,8 +72,8 @@ private:
     /// Where a line's baseline begins.
     Vector2 LineOrigin(const Rect& rect, std::size_t line) const;
 
-    /// Text at rest is rasterised at its very size and set on the pixel grid. In motion it stretches what it has.
-    void FollowScreen(float pixelsPerUnit);
+    /// Text at rest is rasterised at its very size and set on the pixel grid. In motion it is stretched.
+    void FollowScreen(const Painter& painter);
 
     /// Draws all glyphs, thickened by `spread`; without a `colour`, each in its own.
     void DrawLayer(Painter& painter, const Rect& rect, float spread, std::optional<Colour> colour) const;

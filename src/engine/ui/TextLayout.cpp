@@ -24,6 +24,10 @@ bool BreaksAnywhere(char32_t character) {
            (character >= 0xFF00 && character <= 0xFF9F) || (character >= 0x20000 && character <= 0x3FFFF);
 }
 
+bool IsKatakana(char32_t character) {
+    return character >= U'ァ' && character <= U'ー' && character != U'・';
+}
+
 /// The style that the tags read so far have left.
 struct Markup {
     int bold = 0;
@@ -92,6 +96,10 @@ bool TextLayout::CanBreakBefore(std::size_t index) const {
         return true;
     }
     if (m_cells[index].glyph.advance == 0 || IsAmong(after, NEVER_START_A_LINE) || IsAmong(before, NEVER_END_A_LINE)) {
+        return false;
+    }
+    // A run of katakana is one word.
+    if (IsKatakana(before) && IsKatakana(after)) {
         return false;
     }
     const bool afterHyphen = before == U'-' && index >= 2 && !IsSpace(m_cells[index - 2].character);

@@ -29,12 +29,12 @@ using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 struct FaceStyle {
     const char* pattern;
-    float thickening; ///< In ems, for a family that has no bold of its own.
+    float thickening; ///< In ems. One family has no bold, and the other's is too light for a game.
 };
 
 /// Regular and bold, then their fall-backs.
 constexpr std::array<FaceStyle, 4> STYLES = {{{"Comfortaa:style=Regular", 0},
-                                              {"Comfortaa:style=Bold", 0},
+                                              {"Comfortaa:style=Bold", 0.034f},
                                               {"WenQuanYi Micro Hei", 0},
                                               {"WenQuanYi Micro Hei", 0.028f}}};
 constexpr std::size_t TO_FALLBACK = 2;
@@ -147,9 +147,10 @@ public:
         const hb_glyph_info_t* shaped = hb_buffer_get_glyph_infos(buffer.get(), &count);
         const hb_glyph_position_t* placed = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
         for (unsigned i = 0; i < count; ++i) {
+            const float advance = ToEms(placed[i].x_advance, 0).x;
             glyphs.push_back({.id = static_cast<std::uint32_t>(m_style) << GLYPH_BITS | shaped[i].codepoint,
                               .cluster = shaped[i].cluster,
-                              .advance = ToEms(placed[i].x_advance, 0).x,
+                              .advance = advance > 0 ? advance + Thickening() / 2 : 0,
                               .offset = ToEms(placed[i].x_offset, placed[i].y_offset),
                               .ink = InkOf(shaped[i].codepoint)});
         }
