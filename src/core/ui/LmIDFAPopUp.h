@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/ui/PopUpBase.h"
+
+namespace Engine {
+class Text;
+}
+
+/// Explains tracking before the system asks for permission. No prompt of this platform opens it.
+class LmIDFAPopUp final : public PopUpBase {
+public:
+    static void Describe(Engine::Fields<LmIDFAPopUp>& fields);
+
+    void OnDeclinePressed();
+    void OnAcceptPressed();
+    void SoftPopupClosed() { Close(); }
+
+private:
+    void OnStart() override;
+
+    Engine::Ref<Engine::SceneObject> m_declineButton;
+    Engine::Ref<Engine::SceneObject> m_fakeDeclineButton;
+    Engine::Ref<Engine::Text> m_titleText;
+    Engine::Ref<Engine::Text> m_descriptionText;
+    Engine::Ref<Engine::Text> m_declineText;
+    Engine::Ref<Engine::Text> m_declineFakeText;
+    Engine::Ref<Engine::Text> m_acceptText;
+};
