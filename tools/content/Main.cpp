@@ -29,7 +29,6 @@ std::uint32_t SeedFor(const std::string& id, int painter) {
 /// Lets painters of every skill draw the picture, and then more beginners for as long as none is weak enough.
 ByScore Audition(const Picture& picture) {
     const std::vector<Coat> coats = picture.Coats(SIGHT_SIZE);
-    const Scorer scorer(picture);
     ByScore drawings;
     for (int i = 0; i < 3 * PAINTERS_PER_PICTURE; ++i) {
         if (i >= PAINTERS_PER_PICTURE && drawings.rbegin()->first - drawings.begin()->first >= WANTED_SPREAD) {
@@ -37,7 +36,7 @@ ByScore Audition(const Picture& picture) {
         }
         Painter painter(1 - static_cast<float>(i) / PAINTERS_PER_PICTURE, SeedFor(picture.id, i));
         const Recording recording = Perform(painter, Plan(painter, picture, coats));
-        drawings.emplace(std::min(scorer.Score(recording), Rules::MAX_SCORE), recording);
+        drawings.emplace(std::min(Score(picture, recording), Rules::MAX_SCORE), recording);
     }
     return drawings;
 }

@@ -16,15 +16,23 @@ float InBrushes(const Patch& patch) {
     return static_cast<float>(patch.size()) / BRUSH_AREA;
 }
 
-/// The angle of the patch's longest extent.
-float MainAxis(const Patch& patch) {
+/// Which way a patch stretches, and how much: from 0 for a disc or a star to 1 for a line.
+struct Stretch {
+    float angle = 0;
+    float amount = 0;
+};
+
+Stretch StretchOf(const Patch& patch) {
     const Vector2 centre = Centre(patch);
+    // Doubling the angles makes opposite offsets add up rather than cancel.
     Vector2 doubled(0);
+    float total = 0;
     for (const Pixel& pixel : patch) {
         const Vector2 offset = Vector2(pixel) - centre;
         doubled += Vector2(offset.x * offset.x - offset.y * offset.y, 2 * offset.x * offset.y);
+        total += glm::dot(offset, offset);
     }
-    return std::atan2(doubled.y, doubled.x) / 2;
+    return {std::atan2(doubled.y, doubled.x) / 2, Engine::Ratio(glm::length(doubled), total)};
 }
 
 /// What shows of a coat, and what only details will cover: nobody paints around an eye.
@@ -183,7 +191,7 @@ private:
 
     /// Goes back and forth across the patch from one end, for as long as the way ahead is inside `room`.
     Path Zigzag(const Patch& patch, const Mask& room, float spacing) {
-        const float angle = MainAxis(patch) + m_painter.Random(0.25f, 0.8f) * (m_painter.Chance(0.75f) ? -1.0f : 1.0f);
+        const float angle = StretchOf(patch).angle + m_painter.Random(0.25f, 0.8f) * (m_painter.Chance(0.75f) ? -1.0f : 1.0f);
         const Sweep sweep{Centre(patch), {std::cos(angle), std::sin(angle)}, m_painter.Random(0.0008f, 0.0025f)};
         Vector2 place = sweep.PlaceOf(std::ranges::min(patch, {}, [&](Pixel p) { return sweep.PlaceOf(p).y; }));
         Path turns{place};
@@ -220,7 +228,7 @@ private:
         }
     }
 
-    /// Dabs or strokes whatever is bare and larger than `smallest` brushes.
+    /// Dabs or strokes whatever is bare and larger than `smallest` brushes. A small detail gets only one go.
     void TouchUp(Gesture::Kind kind, float smallest) {
         for (int attempt = 0; attempt < 16; ++attempt) {
             std::vector<Patch> patches = Patches(m_bare);
@@ -231,6 +239,9 @@ private:
             const Patch& patch = *std::ranges::min_element(
                 patches, {}, [&](const Patch& candidate) { return glm::distance(Centre(candidate), m_finger); });
             Add(kind, StrokeFor(patch));
+            if (InBrushes(patch) < 2.5f && kind == Gesture::Kind::TRACE) {
+                m_bare = m_bare & ~ToMask(patch, SIGHT_SIZE);
+            }
         }
     }
 
@@ -241,7 +252,7 @@ private:
         const Vector2 centre = Centre(patch);
         const auto fromCentre = [&](Vector2 point) { return glm::distance(point, centre); };
         const float reach = fromCentre(std::ranges::max(spine, {}, fromCentre));
-        const bool isRound = static_cast<float>(patch.size()) > 1.1f * reach * reach;
+        const bool isRound = StretchOf(patch).amount < 0.3f;
         if (spine.size() <= 2 * TRIM || reach < BRUSH_RADIUS * (isRound ? 1.8f : 1.2f)) {
             return {centre};
         }

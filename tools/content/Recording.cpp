@@ -2,8 +2,26 @@
 
 #include <fmt/format.h>
 #include <fmt/os.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace Content {
+
+Recording ReadRecording(const std::filesystem::path& file) {
+    const auto document = nlohmann::json::parse(std::ifstream(file));
+    Recording recording;
+    for (const nlohmann::json& entry : document.at("strokeData")) {
+        Stroke& stroke = recording.emplace_back();
+        for (const nlohmann::json& position : entry.at("positions")) {
+            stroke.positions.emplace_back(position.at("x").get<float>(), position.at("y").get<float>());
+        }
+        entry.at("times").get_to(stroke.times);
+        const nlohmann::json& colour = entry.at("colour");
+        stroke.colour = {colour.at("r"), colour.at("g"), colour.at("b"), colour.at("a")};
+    }
+    return recording;
+}
 
 void WriteRecording(const std::filesystem::path& file, const Recording& recording, int score) {
     std::vector<std::string> strokes;

@@ -8,8 +8,10 @@ namespace Content::Rules {
 constexpr float BOARD_SIZE = 3.32f;
 constexpr float BRUSH_SIZE = 0.22f;
 
+constexpr float ROUND_SECONDS = 45;
+
 /// How long a replay may take: the round, less the longest wait before an opponent starts.
-constexpr float REPLAY_SECONDS = 45.0f - 2.0f;
+constexpr float REPLAY_SECONDS = ROUND_SECONDS - 2;
 
 /// Two colours match when red, green and blue each differ by less than this.
 constexpr float TOLERANCE = 0.12f;

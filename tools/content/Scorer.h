@@ -5,16 +5,8 @@
 
 namespace Content {
 
-/// Scores drawings of one picture, from 0 to 100.
-class Scorer {
-public:
-    explicit Scorer(const Picture& picture);
-
-    int Score(const Recording& recording) const;
-
-private:
-    Engine::Colour m_background;
-    std::vector<Coat> m_coats;
-};
+/// The score from 0 to 100 that a player would get for this drawing: it goes through the game's renderer and its
+/// comparison kernel. The engine must be running, on an empty scene.
+int Score(const Picture& picture, const Recording& recording);
 
 } // namespace Content
