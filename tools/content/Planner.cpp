@@ -228,7 +228,7 @@ private:
         }
     }
 
-    /// Dabs or strokes whatever is bare and larger than `smallest` brushes. A small detail gets only one go.
+    /// Dabs or strokes whatever is bare and larger than `smallest` brushes. A small patch gets only one go.
     void TouchUp(Gesture::Kind kind, float smallest) {
         for (int attempt = 0; attempt < 16; ++attempt) {
             std::vector<Patch> patches = Patches(m_bare);
@@ -239,7 +239,7 @@ private:
             const Patch& patch = *std::ranges::min_element(
                 patches, {}, [&](const Patch& candidate) { return glm::distance(Centre(candidate), m_finger); });
             Add(kind, StrokeFor(patch));
-            if (InBrushes(patch) < 2.5f && kind == Gesture::Kind::TRACE) {
+            if (InBrushes(patch) < 2.5f) {
                 m_bare = m_bare & ~ToMask(patch, SIGHT_SIZE);
             }
         }
