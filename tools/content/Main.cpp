@@ -1,6 +1,8 @@
 #include "content/Painter.h"
 #include "content/Scorer.h"
 #include "content/Stencil.h"
+#include "engine/runtime/Runtime.h"
+#include "platform/window/Window.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -74,6 +76,9 @@ void Generate(const std::filesystem::path& assets, const std::vector<std::string
             throw std::runtime_error(fmt::format("there is no picture \"{}\"", id));
         }
     }
+
+    Engine::Runtime runtime({.assetFolders = {assets}});
+    Platform::OpenWindow({.offscreen = true});
     for (const Picture& picture : pictures) {
         if (ids.empty() || std::ranges::count(ids, picture.id) > 0) {
             WriteStencil(picture);
@@ -81,6 +86,8 @@ void Generate(const std::filesystem::path& assets, const std::vector<std::string
                 WriteRecordings(picture);
             }
             fmt::print("{:<16}{}\n", picture.id, fmt::join(picture.RecordedScores(), " "));
+            // The engine releases the scored strokes between frames.
+            runtime.Step(0, false);
         }
     }
 }
