@@ -1,3 +1,4 @@
+#include "content/Painter.h"
 #include "content/Rules.h"
 #include "content/Scorer.h"
 #include "engine/render/Sprite.h"
@@ -71,7 +72,7 @@ TEST_F(ContentTest, EveryIdFindsItsOwnEntryAndEveryPaletteIsDistinct) {
 
 TEST_F(ContentTest, EveryShapeCanBePaintedFromThePalette) {
     ForEachDuel([](const Picture& picture) {
-        const std::vector<Content::Coat> coats = picture.Coats(128);
+        const std::vector<Content::Coat> coats = picture.Coats(Content::SIGHT_SIZE);
         EXPECT_TRUE(coats.front().colour.IsCloseTo(picture.background));
         for (std::size_t i = 1; i < coats.size(); ++i) {
             EXPECT_TRUE(picture.Offers(coats[i].colour)) << "coat " << i;
@@ -85,7 +86,8 @@ TEST_F(ContentTest, EveryStencilIsAnOutlineOfItsPicture) {
         const auto sprite = Engine::Resources::Load<Engine::Sprite>("Images/Stencils/" + picture.id + "-Stencil");
         ASSERT_TRUE(sprite);
         const Engine::Bitmap stencil = sprite->GetTexture()->Read();
-        const Engine::Bitmap image = Engine::Resources::Load<Engine::Sprite>("Images/" + picture.id)->GetTexture()->Read();
+        const Engine::Bitmap image =
+            Engine::Resources::Load<Engine::Sprite>("Images/" + picture.id)->GetTexture()->Read();
         ASSERT_EQ(stencil.width, image.width);
 
         // Along a few rows, the stencil has ink wherever the picture changes colour, and little elsewhere.
@@ -102,7 +104,7 @@ TEST_F(ContentTest, EveryStencilIsAnOutlineOfItsPicture) {
             }
         }
         EXPECT_GT(inkedEdges, edges * 9 / 10);
-        EXPECT_LT(inked, edges * 6);
+        EXPECT_LT(inked, image.width * (image.height / 16) / 5);
     });
 }
 

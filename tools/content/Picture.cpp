@@ -7,7 +7,9 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -51,15 +53,20 @@ std::optional<Coat> Render(const std::string& svg, int size) {
     if (!surface || surface->w != size || surface->h != size) {
         throw std::runtime_error(fmt::format("cannot draw {} as a square", svg));
     }
-    std::optional<Engine::Colour> colour;
+    // Where a shape's outline overlaps its fill, rounding changes the colour a little, so the commonest one is taken.
+    std::map<std::array<Uint8, 3>, int> counts;
     const Mask shape = Mask::From(size, [&](Pixel pixel) {
         const SDL_Color texel = static_cast<const SDL_Color*>(surface->pixels)[pixel.y * size + pixel.x];
-        if (texel.a == 255 && !colour) {
-            colour = Engine::Colour{texel.r / 255.0f, texel.g / 255.0f, texel.b / 255.0f};
+        if (texel.a == 255) {
+            ++counts[{texel.r, texel.g, texel.b}];
         }
         return texel.a > 127;
     });
-    return colour ? std::optional(Coat{*colour, shape, shape}) : std::nullopt;
+    if (counts.empty()) {
+        return std::nullopt;
+    }
+    const auto [r, g, b] = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
+    return Coat{{r / 255.0f, g / 255.0f, b / 255.0f}, shape, shape};
 }
 
 } // namespace
