@@ -23,7 +23,6 @@ void Image::Describe(Fields<Image>& fields) {
         .Add("sprite", &Image::m_sprite)
         .Add("keepAspect", &Image::m_keepAspect)
         .Add("slice", &Image::m_slice)
-        .Add("tiled", &Image::m_tiled)
         .Add("radius", &Image::m_radius)
         .Add("bottomColour", &Image::m_bottomColour)
         .Add("border", &Image::m_border)
@@ -51,8 +50,6 @@ void Image::Draw(Painter& painter, const Rect& rect) {
     const Paint paint{.colour = colour, .bottomColour = m_bottomColour, .radius = m_radius, .sweep = sweep};
     if (m_sprite && m_slice != Vector4(0)) {
         DrawSliced(painter, shape);
-    } else if (m_sprite && m_tiled) {
-        DrawTiled(painter, shape);
     } else if (m_sprite) {
         painter.DrawSprite(shape, paint, *m_sprite, uv);
     } else if (colour.a > 0 || m_bottomColour) {
@@ -78,20 +75,6 @@ void Image::DrawSliced(Painter& painter, const Rect& rect) const {
             if (const Rect piece = cell(cuts); piece.width > 0 && piece.height > 0) {
                 painter.DrawSprite(piece, {.colour = GetColour()}, *m_sprite, cell(uvs));
             }
-        }
-    }
-}
-
-void Image::DrawTiled(Painter& painter, const Rect& rect) const {
-    const Vector2 tile = glm::max(m_sprite->Size(), Vector2(1));
-    const glm::ivec2 count = glm::ceil(rect.Size() / tile);
-    for (int row = 0; row < count.y; ++row) {
-        for (int column = 0; column < count.x; ++column) {
-            const Vector2 skipped = tile * Vector2(column, row);
-            const Vector2 size = glm::min(tile, rect.Size() - skipped);
-            const Vector2 share = size / tile;
-            painter.DrawSprite({rect.x + skipped.x, rect.Max().y - skipped.y - size.y, size.x, size.y},
-                               {.colour = GetColour()}, *m_sprite, {0, 1 - share.y, share.x, share.y});
         }
     }
 }

@@ -15,8 +15,8 @@ constexpr std::string_view NamesOf(Fill) {
 /// A sprite or, without one, a plain shape; either can have round corners, a border and a soft shadow.
 class Image final : public Graphic {
 public:
-    /// Fields: sprite, keepAspect, slice, tiled, radius, bottomColour, border {colour, width}, shadow {colour, offset,
-    /// blur}, fill (none, horizontal, vertical or radial), fillAmount.
+    /// Fields: sprite, keepAspect, slice, radius, bottomColour, border {colour, width}, shadow {colour, offset, blur},
+    /// fill (none, horizontal, vertical or radial), fillAmount.
     static void Describe(Fields<Image>& fields);
 
     const Asset<Sprite>& GetSprite() const { return m_sprite; }
@@ -31,12 +31,10 @@ public:
 
 private:
     void DrawSliced(Painter& painter, const Rect& rect) const;
-    void DrawTiled(Painter& painter, const Rect& rect) const;
 
     Asset<Sprite> m_sprite;
     bool m_keepAspect = false;
-    Vector4 m_slice{0};   ///< The sprite's left, top, right and bottom margins, which are not stretched.
-    bool m_tiled = false; ///< Repeats the sprite at its own size, from the top left.
+    Vector4 m_slice{0}; ///< The sprite's left, top, right and bottom margins, which are not stretched.
     float m_radius = 0;
     std::optional<Colour> m_bottomColour;
     Border m_border;
