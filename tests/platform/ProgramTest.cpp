@@ -14,10 +14,10 @@ using testing::HasSubstr;
 class ProgramTest : public testing::Test {
 protected:
     int Run(const std::string& commands) {
-        const std::string script = fmt::format(
-            "cd '{}'; game='{}'; export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null XDG_DATA_HOME=$PWD\n"
-            "({}) >output 2>&1",
-            m_folder.Path().string(), (Platform::ProgramFolder() / "pictoduel").string(), commands);
+        const std::string script =
+            fmt::format("cd '{}'; game='{}'; export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null XDG_DATA_HOME=$PWD\n"
+                        "({}) >output 2>&1",
+                        m_folder.Path().string(), (Platform::ProgramFolder() / "pictoduel").string(), commands);
         const int status = std::system(script.c_str());
         m_output = Platform::DiskFileSystem().Read(m_folder.Path() / "output").value();
         return WEXITSTATUS(status);

@@ -36,7 +36,8 @@ protected:
     /// For how long something is heard during the next `seconds`.
     float AudibleSeconds(float seconds) {
         m_game.Run(seconds);
-        return static_cast<float>(std::ranges::count_if(m_output->TakeMix(), [](float x) { return x > AUDIBLE; })) / RATE;
+        return static_cast<float>(std::ranges::count_if(m_output->TakeMix(), [](float x) { return x > AUDIBLE; })) /
+               RATE;
     }
 
     /// The level once a change has faded in.

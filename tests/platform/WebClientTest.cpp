@@ -16,7 +16,8 @@ protected:
     WebClientTest() {
         m_plain.Get("/redirect", [](const auto& in, auto& out) { out.set_redirect(in.get_param_value("to")); });
         m_plain.Get("/large", [](const auto&, auto& out) { out.set_content(std::string(2 << 20, 'x'), "text/plain"); });
-        m_plain.Put("/echo", [](const auto& in, auto& out) { out.set_content(in.body, in.get_header_value("X-Type")); });
+        m_plain.Put("/echo",
+                    [](const auto& in, auto& out) { out.set_content(in.body, in.get_header_value("X-Type")); });
         m_plainAddress = fmt::format("http://127.0.0.1:{}/", m_plain.bind_to_any_port("127.0.0.1"));
         m_listener = std::jthread([this] { m_plain.listen_after_bind(); });
         while (!m_plain.is_running()) {
@@ -43,8 +44,9 @@ protected:
     std::jthread m_listener;
     StandIn::Server m_secure;
     const std::string m_fileAddress = m_secure.ContentAddress() + "file";
-    Testing::Harness m_game{{.configuration = fmt::format("network: {{trustedCertificate: {}, largestReplyMegabytes: 1}}",
-                                                          m_secure.CertificatePath().string())}};
+    Testing::Harness m_game{
+        {.configuration = fmt::format("network: {{trustedCertificate: {}, largestReplyMegabytes: 1}}",
+                                      m_secure.CertificatePath().string())}};
 };
 
 TEST_F(WebClientTest, CarriesMethodHeadersAndBinaryBodyPastAnyProxy) {

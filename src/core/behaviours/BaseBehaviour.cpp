@@ -14,8 +14,9 @@ void BaseBehaviour::ImageRequest(std::string url, WebImage::SuccessCallback call
                                  WebImage::FailedCallback failedCallback, WebImage::ProgressCallback progressCallback,
                                  const std::string& cancelKey, float requestTimeout) {
     m_imageRequests.push_back(cancelKey);
-    WebImage::Request(std::move(url), WhileAlive(this, std::move(callback)), WhileAlive(this, std::move(failedCallback)),
-                      WhileAlive(this, std::move(progressCallback)), cancelKey, requestTimeout);
+    WebImage::Request(std::move(url), WhileAlive(this, std::move(callback)),
+                      WhileAlive(this, std::move(failedCallback)), WhileAlive(this, std::move(progressCallback)),
+                      cancelKey, requestTimeout);
 }
 
 void BaseBehaviour::CancelRequests() {

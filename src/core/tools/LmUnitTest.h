@@ -40,7 +40,7 @@ struct LmUnitTestMethod {
 
 /// Declares a test for as long as it lives. It usually stands at namespace scope beside the test:
 ///
-///     const LmUnitTestAttribute SAVES(UnitTestType::EDIT_MODE, "Data", "Saves", 1, {"Checks", "Saves", Checks::Saves});
+///     const LmUnitTestAttribute SAVES(UnitTestType::EDIT_MODE, "Data", "Saves", 1, {"Disk", "Saves", Disk::Saves});
 class LmUnitTestAttribute {
 public:
     LmUnitTestAttribute(UnitTestType testType, std::string groupName, std::string testName, int priority,

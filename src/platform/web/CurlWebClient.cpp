@@ -105,7 +105,8 @@ private:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MOST_REDIRECTS);
         Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
-        Set(CURLOPT_TIMEOUT_MS, long{Engine::TruncateToInt(std::ceil(std::max(m_request.timeoutSeconds, 0.0f) * 1000))});
+        Set(CURLOPT_TIMEOUT_MS,
+            long{Engine::TruncateToInt(std::ceil(std::max(m_request.timeoutSeconds, 0.0f) * 1000))});
         Set(CURLOPT_CONNECTTIMEOUT, STALL_SECONDS);
         Set(CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
