@@ -3,6 +3,8 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
+#include "core/facade/MarketAccess.h"
+#include "core/facade/RatingAccess.h"
 #include "core/localisation/LocalisationKeys.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/runtime/Application.h"
@@ -151,5 +153,25 @@ void ShowRewardAd(const std::string& /*location*/, Engine::Action /*success*/, E
 }
 
 // Store
+
+bool GetSubscribed() {
+    return Vovaduva::Market()->GetSubscribed();
+}
+
+bool HasPurchasedNoAds() {
+    return Vovaduva::Market()->HasPurchasedNoAds();
+}
+
+void TryShowSubscriptionPopup() {
+    Vovaduva::Market()->TryShowGameSubscriptionPopUp();
+}
+
+void TryToShowSpecialOfferAtLocation(std::string_view location) {
+    Vovaduva::Market()->TryToShowSpecialOfferAtLocation(location, true);
+}
+
+void ShowRateUs() {
+    Vovaduva::Rating()->TryShowRatingPopUp();
+}
 
 } // namespace Lumora

@@ -109,4 +109,12 @@ inline bool ShowIAPS() {
     return true;
 }
 
+bool GetSubscribed();
+bool HasPurchasedNoAds();
+
+// Each shows its pop-up only when that is due.
+void TryShowSubscriptionPopup();
+void TryToShowSpecialOfferAtLocation(std::string_view location);
+void ShowRateUs();
+
 } // namespace Lumora
