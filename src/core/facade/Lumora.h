@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/named/AnalyticsHandler.h"
 #include "core/facade/AudioAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/haptics/HapticsManager.h"
@@ -93,6 +94,14 @@ void TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHapticsBurst, H
 std::shared_ptr<GameSettings> GetGameSettings();
 
 // Analytics
+
+void SendEvent(std::string_view eventName);
+void SendProgressionEvent(int level, int stage, LmAnalytics::AnalyticsHandler::ProgressPhase phase,
+                          LmAnalytics::AnalyticsHandler::ProgressState progressState,
+                          int score = LmAnalytics::AnalyticsHandler::NO_SCORE);
+
+/// Counts one offer of a rewarded video.
+void IncreaseRewardAdOfferedCount();
 
 // Ads
 

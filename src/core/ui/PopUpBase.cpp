@@ -1,7 +1,9 @@
 #include "core/ui/PopUpBase.h"
 
+#include "analytics/schema/AppSchemas.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/UIEvents.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/AudioAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/ui/UIAnimator.h"
@@ -41,9 +43,38 @@ void PopUpBase::Close() {
     if (!animator || !animator->PlayAnimation("Outro", Engine::Bind(this, &PopUpBase::Finish))) {
         Finish();
     }
+    if (GetSchema()) {
+        Vovaduva::Analytics()->CloseEventWithKey<LmAnalytics::PlayerPopupSchema>(std::exchange(m_schemaKey, -1));
+    }
+}
+
+void PopUpBase::CreateSchema() {
+    if (m_schemaKey < 0) {
+        m_schemaKey =
+            Vovaduva::Analytics()->AddEventWithKey(std::make_shared<LmAnalytics::PlayerPopupSchema>(FullTypeName()));
+    }
+}
+
+std::shared_ptr<LmAnalytics::PlayerPopupSchema> PopUpBase::GetSchema() const {
+    if (m_schemaKey < 0) {
+        return nullptr;
+    }
+    // A pause sends the open event, so this may be a new one that has yet to learn its type.
+    auto schema = Vovaduva::Analytics()->GetOrJoinEventWithKey<LmAnalytics::PlayerPopupSchema>(m_schemaKey);
+    schema->SetPopupType(FullTypeName());
+    return schema;
+}
+
+void PopUpBase::SetCloseType(std::string_view closeType) const {
+    if (const auto schema = GetSchema()) {
+        schema->SetCloseType(closeType);
+    }
 }
 
 void PopUpBase::OnClosedPopUpPressed() {
+    if (const auto schema = GetSchema(); schema && !schema->HasSetCloseType()) {
+        schema->SetCloseType("Close");
+    }
     Close();
 }
 

@@ -4,6 +4,10 @@
 #include "engine/base/RunStatic.h"
 #include "engine/scene/Template.h"
 
+namespace LmAnalytics {
+class PlayerPopupSchema;
+}
+
 /// Base of every pop-up: it is shown on top of the core canvas, counted while it lives, and closed with its template's
 /// "Outro". Its OnCreate runs before it is counted. A class that overrides OnDestroy calls this one too.
 class PopUpBase : public BaseBehaviour {
@@ -43,6 +47,15 @@ protected:
     virtual bool AllowHardBackButtonPress() const { return true; }
     void OnDestroy() override;
 
+    /// Opens the analytics event of this pop-up, under the name that its class is registered with. Close sends it.
+    void CreateSchema();
+
+    /// Null before CreateSchema and after Close.
+    std::shared_ptr<LmAnalytics::PlayerPopupSchema> GetSchema() const;
+
+    /// Notes in the analytics event, when there is one, how the pop-up was answered.
+    void SetCloseType(std::string_view closeType) const;
+
 private:
     static Engine::Ref<Engine::SceneObject> InstantiateOnCanvas(const Engine::Asset<Engine::Template>& prefab);
 
@@ -53,6 +66,7 @@ private:
     static inline Engine::RunStatic<int> s_popupsActive;
 
     Engine::Action m_closedCallback;
+    int m_schemaKey = -1;
     bool m_counted = false;
     bool m_closing = false;
 };
