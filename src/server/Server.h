@@ -66,9 +66,6 @@ public:
     /// Loads the credentials and the cache and starts the queue. `delegate` may be null.
     void Initialise(IDelegate* delegate);
 
-    /// Reports a new installation to analytics.
-    void Start() const;
-
     /// Queues the request, or joins an identical one that is pending, and gives its queue key.
     ///
     /// A cached reply younger than `cacheTimeout` milliseconds goes to `finishedCallback` inside this call, and nothing
@@ -81,6 +78,8 @@ public:
 
     void PauseQueue() { m_queuePaused = true; }
     void UnPauseQueue() { m_queuePaused = false; }
+    void ProcessServerMaintenance() { PauseQueue(); }
+    void ProcessUserLocked() { PauseQueue(); }
     void FlushQueue() { CheckQueue(); }
     const Engine::OrderedMap<std::string, Item>& GetRequestQueue() const { return m_requestQueue; }
     bool GetRequestsFrozen() const { return m_authDetails.freezeRequests; }

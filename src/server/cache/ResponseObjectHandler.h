@@ -6,6 +6,7 @@
 class ServerCache;
 struct CacheItem;
 struct CacheSearchCriteria;
+struct ServerRequest;
 
 /// A parsed reply: the records that were asked for (the hits, in order) and those that go with them (the helpers).
 /// It gives the cache's current copy of each record, or the copy it was built with once the cache has dropped that.
@@ -113,6 +114,9 @@ public:
     /// Puts the cached records that match, and are not hits yet, in front of the hits, the last match first.
     void SearchCache(const CacheSearchCriteria& hitSearch, const std::vector<CacheSearchCriteria>& helperSearches);
 
+    /// The same with the request's searches, if it asks for their matches to be included.
+    void IncludeCacheMatches(const ServerRequest& request);
+
     /// Drops the device-made records that the cache no longer holds from the order.
     void CheckForRemovedObjects();
     void RemoveDeletedHits();
@@ -131,8 +135,8 @@ private:
     /// Ids in the order they were added.
     using IdSet = Engine::OrderedMap<std::string, std::monostate>;
 
-    void ParseResponseData(const Json::Table& resources);
-    void ParseHelperObjects(const Json::Table& helpers);
+    void ParseHits(const Json::Table& resources, bool isStandard);
+    void ParseHelperObjects(const Json::Table& resources, bool isStandard);
     void ParseExtraData(const Json::Table& extraData);
     void ParseRecord(IdSet& ids, const std::string& id, const Json::Table& table);
     void AddCached(IdSet& ids, const std::string& id);

@@ -9,7 +9,6 @@
 
 class Server;
 struct CacheSerializer;
-struct ServerRequest;
 
 /// One record in the cache.
 struct CacheItem {
@@ -64,6 +63,9 @@ public:
     }
 
     ResponseObjectHandler::Records SearchCache(const CacheSearchCriteria& criteria) const;
+
+    /// The matches of each search in turn.
+    ResponseObjectHandler::Records SearchCache(const std::vector<CacheSearchCriteria>& searches) const;
 
     void AddRequest(const std::string& key, Reply reply) { m_requestCache[key] = std::move(reply); }
 

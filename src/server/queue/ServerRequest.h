@@ -49,6 +49,10 @@ struct RequestData {
 
 /// One request as a feature describes it. Also known as Server::Request.
 struct ServerRequest {
+    /// The form that the cache file holds: the fields down to `forceDoRequest`.
+    Json::Table GenerateHashTable() const;
+    static ServerRequest FromHashtable(const Json::Table& table);
+
     std::string method = "GET";
     // The segments of the path. The last two are optional, and the object is percent-encoded when it is sent.
     std::string endpoint;

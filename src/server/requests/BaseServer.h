@@ -25,6 +25,9 @@ public:
     /// Milliseconds for which a cached reply answers the request.
     int cacheTimeOut = 0;
     std::string requestGroupId;
+
+protected:
+    static void AddIfSet(Json::Table& args, const std::string& key, const std::string& text);
 };
 
 /// Base of the request clients, which turn the queue's answers into calls on their owner. The owner holds its client
@@ -39,20 +42,9 @@ public:
 protected:
     explicit BaseServer(std::string_view className);
 
-    template <class Options = BaseOptions>
-    static Options CachedFor(int cacheTime) {
-        Options options;
-        options.cacheTimeOut = cacheTime;
-        return options;
-    }
-
-    /// The same, in this client's group.
-    template <class Options = BaseOptions>
-    Options InGroup(int cacheTime) const {
-        auto options = CachedFor<Options>(cacheTime);
-        options.requestGroupId = m_requestGroupId;
-        return options;
-    }
+    /// Options with a cache time, and the same in this client's group.
+    static BaseOptions CachedFor(int cacheTime);
+    BaseOptions InGroup(int cacheTime) const;
 
     /// A callback that hands the reply to an operation of the owner.
     template <class Delegate>

@@ -21,20 +21,20 @@ namespace Economy {
 using Search = std::optional<CacheSearchCriteria>;
 using Searches = std::vector<CacheSearchCriteria>;
 
-void GetBank(const BaseOptions& requestOptions, Search hitCacheSearch, Searches helperCacheSearch,
-             ErrorCallback errorCallback, ReplyCallback successCallback, ReplyCallback cacheCallback);
-void GetInventory(const BaseOptions& requestOptions, Search hitCacheSearch, Searches helperCacheSearch,
-                  ErrorCallback errorCallback, ReplyCallback successCallback, ReplyCallback cacheCallback);
-void GetInventoryItems(const BaseOptions& requestOptions, Search hitCacheSearch, Searches helperCacheSearch,
-                       ErrorCallback errorCallback, ReplyCallback successCallback, ReplyCallback cacheCallback);
-void GetCurrencies(const BaseOptions& requestOptions, Search cacheSearch, ErrorCallback errorCallback,
-                   ReplyCallback successCallback, ReplyCallback cacheCallback);
-void GetProducts(const BaseOptions& requestOptions, Search cacheSearch, ErrorCallback errorCallback,
-                 ReplyCallback successCallback, ReplyCallback cacheCallback);
+void GetBank(const BaseOptions& options, Search hits, Searches helpers,
+             ErrorCallback error, ReplyCallback success, ReplyCallback cache);
+void GetInventory(const BaseOptions& options, Search hits, Searches helpers,
+                  ErrorCallback error, ReplyCallback success, ReplyCallback cache);
+void GetInventoryItems(const BaseOptions& options, Search hits, Searches helpers,
+                       ErrorCallback error, ReplyCallback success, ReplyCallback cache);
+void GetCurrencies(const BaseOptions& options, Search hits, ErrorCallback error,
+                   ReplyCallback success, ReplyCallback cache);
+void GetProducts(const BaseOptions& options, Search hits, ErrorCallback error,
+                 ReplyCallback success, ReplyCallback cache);
 
 /// Buys a product for soft currency.
-void RequestPurchase(const std::string& productCode, const BaseOptions& requestOptions, ErrorCallback errorCallback,
-                     ReplyCallback successCallback);
+void RequestPurchase(const std::string& productCode, const BaseOptions& options, ErrorCallback error,
+                     ReplyCallback success);
 
 } // namespace Economy
 
@@ -43,9 +43,9 @@ namespace ProductRequests {
 
 using GetProductsOptions = BaseOptions;
 
-void GetProducts(const GetProductsOptions& requestOptions, Economy::Search hitCacheSearch,
-                 Economy::Searches helperCacheSearch, ErrorCallback errorCallback, ReplyCallback successCallback,
-                 ReplyCallback cacheCallback);
+void GetProducts(const GetProductsOptions& options, Economy::Search hits,
+                 Economy::Searches helpers, ErrorCallback error, ReplyCallback success,
+                 ReplyCallback cache);
 
 } // namespace ProductRequests
 
@@ -68,7 +68,7 @@ private:
     std::optional<std::vector<std::string>> m_returnedTypes;
 };
 
-void SendPartialOnlineData(const PartialOnlineDataOptions& requestOptions, ErrorCallback errorCallback,
-                           ReplyCallback successCallback);
+void SendPartialOnlineData(const PartialOnlineDataOptions& options, ErrorCallback error,
+                           ReplyCallback success);
 
 } // namespace PartialOnlineData

@@ -7,8 +7,8 @@ namespace GameSettingsRequest {
 /// The id under which the settings document is sent and cached.
 inline constexpr const char* SETTINGS_ID = "settings";
 
-void RequestGameSettings(const BaseOptions& options, ErrorCallback errorCallback, ReplyCallback successCallback,
-                         ReplyCallback cacheCallback);
+void RequestGameSettings(const BaseOptions& options, ErrorCallback error, ReplyCallback success,
+                         ReplyCallback cache);
 
 } // namespace GameSettingsRequest
 

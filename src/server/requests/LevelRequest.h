@@ -31,8 +31,8 @@ private:
 namespace LevelRequest {
 
 /// The levels come as hits and their order as a helper.
-void GetLevels(const BaseOptions& options, std::optional<CacheSearchCriteria> cacheSearch,
-               std::vector<CacheSearchCriteria> helperCacheSearch, ErrorCallback errorCallback,
-               ReplyCallback successCallback, ReplyCallback cacheCallback);
+void GetLevels(const BaseOptions& options, std::optional<CacheSearchCriteria> hits,
+               std::vector<CacheSearchCriteria> helpers, ErrorCallback error,
+               ReplyCallback success, ReplyCallback cache);
 
 } // namespace LevelRequest

@@ -4,8 +4,8 @@
 
 namespace CrossPromotionRequest {
 
-void RequestCrossPromotion(const BaseOptions& options, ErrorCallback errorCallback, ReplyCallback successCallback,
-                           ReplyCallback cacheCallback);
+void RequestCrossPromotion(const BaseOptions& options, ErrorCallback error, ReplyCallback success,
+                           ReplyCallback cache);
 
 } // namespace CrossPromotionRequest
 
@@ -21,8 +21,8 @@ private:
     std::string m_lumoraSDKVersion;
 };
 
-void RequestXPromo(const XPromoOptions& options, ErrorCallback errorCallback, ReplyCallback successCallback,
-                   ReplyCallback cacheCallback);
+void RequestXPromo(const XPromoOptions& options, ErrorCallback error, ReplyCallback success,
+                   ReplyCallback cache);
 
 } // namespace XPromoRequest
 
@@ -40,8 +40,8 @@ private:
     std::string m_uniqueID;
 };
 
-void ImpressionRevenueData(const ImpressionRevenueDataOptions& options, ErrorCallback errorCallback,
-                           ReplyCallback successCallback);
+void ImpressionRevenueData(const ImpressionRevenueDataOptions& options, ErrorCallback error,
+                           ReplyCallback success);
 
 } // namespace AdsRequests
 

@@ -20,8 +20,8 @@ private:
 };
 
 /// Takes no group and no cache time from the options.
-void Update(GDPROptions options, ErrorCallback errorCallback, ReplyCallback successCallback,
-            ReplyCallback cacheCallback);
+void Update(GDPROptions options, ErrorCallback error, ReplyCallback success,
+            ReplyCallback cache);
 
 } // namespace Requests::GDPR
 
@@ -51,7 +51,7 @@ private:
     bool m_forceRecordAnalytics;
 };
 
-void Send(const AnalyticsOptions& requestOptions, ErrorCallback errorCallback = nullptr,
-          ReplyCallback successCallback = nullptr);
+void Send(const AnalyticsOptions& options, ErrorCallback error = nullptr,
+          ReplyCallback success = nullptr);
 
 } // namespace ServerAnalytics

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/base/Ref.h"
+#include "core/facade/Vovaduva.h"
 #include "server/queue/ServerRequest.h"
 
 class ClientABTestSystem;
 class PlayerHandler;
 class Server;
 
-/// The facade's way to the game server.
-class ServerAccess {
+/// The game server and the player's credentials.
+class Vovaduva::ServerAccess : public Engine::Tracked {
 public:
-    ServerAccess(Engine::Ref<Server> server, Engine::Ref<ClientABTestSystem> clientABTestSystem,
+    ServerAccess(Engine::Ref<::Server> server, Engine::Ref<ClientABTestSystem> clientABTestSystem,
                  Engine::Ref<PlayerHandler> playerHandler);
 
     /// See Server::QueueRequest.
@@ -32,8 +32,11 @@ public:
     std::string GetPlatformID() const;
     bool GetHasAuthPlayer() const { return !GetPlayerID().empty(); }
 
+    /// For developer tools and tests.
+    ::Server& GetServer() const { return *m_server; }
+
 private:
-    Engine::Ref<Server> m_server;
+    Engine::Ref<::Server> m_server;
     Engine::Ref<ClientABTestSystem> m_clientABTestSystem;
     Engine::Ref<PlayerHandler> m_playerHandler;
 };
