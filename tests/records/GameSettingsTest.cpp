@@ -83,7 +83,7 @@ protected:
         return manager.IsRequestInFlight();
     }
 
-    Testing::Harness harness;
+    Testing::Harness harness{{.scene = "Framework"}};
     GameSettingsManager manager;
     int updates = 0;
 };

@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include "core/behaviours/WaitForThreadedTask.h"
 #include "engine/io/Device.h"
 #include "engine/io/WebClient.h"
 #include "engine/render/Renderer.h"
@@ -112,7 +113,7 @@ void Harness::KillAndRestart() {
 
 void Harness::Step(int frames, float secondsEach) {
     for (int i = 0; i < frames; ++i) {
-        if (Engine::Services::Get<Engine::WebClient>().IsBusy()) {
+        if (Engine::Services::Get<Engine::WebClient>().IsBusy() || WaitForThreadedTask::AnyExists()) {
             std::this_thread::sleep_for(TRANSFER_PAUSE);
         }
         m_clock->elapsedMilliseconds += 1000.0 * secondsEach;

@@ -43,7 +43,7 @@ public:
     HarnessOptions& Options() { return m_options; }
     const std::filesystem::path& DataFolder() const { return m_dataFolder.Path(); }
 
-    /// Runs frames. While a web transfer is under way each also takes a little real time, so that a peer on this
+    /// Runs frames. While a web transfer or a job is under way each also takes a little real time, so that a peer on this
     /// machine answers well within the game's time-outs.
     void Step(int frames = 1, float secondsEach = FRAME);
     void Run(float seconds);

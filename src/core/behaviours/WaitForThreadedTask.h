@@ -20,8 +20,16 @@ public:
         : m_thread([this, task = std::move(task)] {
               Engine::Guarded(task);
               m_isRunning = false;
-          }) {}
-    ~WaitForThreadedTask() { m_thread.join(); }
+          }) {
+        ++s_count;
+    }
+    ~WaitForThreadedTask() {
+        m_thread.join();
+        --s_count;
+    }
+
+    /// For a loop that runs frames faster than real time, and has to give the jobs a chance.
+    static bool AnyExists() { return s_count > 0; }
 
     bool KeepWaiting() const { return m_isRunning; }
 
@@ -31,6 +39,8 @@ public:
     }
 
 private:
+    static inline int s_count = 0;
+
     std::atomic<bool> m_isRunning = true;
     std::thread m_thread;
 };

@@ -12,6 +12,7 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
+#include "core/facade/ServerAccess.h"
 #include "core/input/LmInputController.h"
 #include "core/stats/UseStatsManager.h"
 #include "core/tools/Debugger.h"
@@ -23,6 +24,9 @@
 #include "engine/services/DeviceServices.h"
 #include "engine/ui/Canvas.h"
 #include "records/settings/GameSettingsInterface.h"
+#include "server/ServerInterface.h"
+#include "server/player/ClientABTestSystem.h"
+#include "server/player/PlayerHandler.h"
 
 namespace {
 
@@ -64,6 +68,7 @@ void Tell(const Handle& service, Operation operation, Args... args) {
 void Bootstrap::Describe(Engine::Fields<Bootstrap>& fields) {
     fields.Add("coreUIInterface", &Bootstrap::m_coreUIInterface);
     fields.Add("inputInterface", &Bootstrap::m_inputInterface);
+    fields.Add("serverInterface", &Bootstrap::m_serverInterface);
     fields.Add("saveDataInterface", &Bootstrap::m_saveDataInterface);
     fields.Add("audioInterface", &Bootstrap::m_audioInterface);
     fields.Add("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
@@ -87,6 +92,7 @@ void Bootstrap::Boot() {
     InitialiseAppMessages();
     InitialiseCore();
     InitialiseGameCore();
+    InitialiseServer();
     InitialiseGameSettings();
     InitialiseLocalisation();
     m_localPushNotification->Initialise();
@@ -126,6 +132,14 @@ void Bootstrap::InitialiseGameCore() {
     const Engine::Ref<Engine::Canvas> canvas = m_coreUI->GetCanvas();
     m_loadManager = CreateService<LmLoadManager>(m_gameCoreInterface, canvas ? &canvas->Object() : nullptr);
     Vovaduva::InitialiseGameCoreVovaduva(m_loadManager.get());
+}
+
+void Bootstrap::InitialiseServer() {
+    m_clientABTestSystem = CreateService<ClientABTestSystem>(m_serverInterface.Get());
+    m_server = CreateService<Server>(m_serverInterface.Get());
+    m_server->TryInitialiseForceABSystem();
+    m_playerHandler = CreateService<PlayerHandler>(m_server.get(), *m_clientABTestSystem);
+    Vovaduva::InitialiseServerVovaduva(m_server.get(), m_clientABTestSystem.get(), m_playerHandler.get());
 }
 
 void Bootstrap::InitialiseGameSettings() {
@@ -182,6 +196,7 @@ void Bootstrap::OnPause(bool paused) {
     Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPause, paused);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationPause, paused);
     Tell(m_gameSettingsManager, &GameSettingsManager::DoOnApplicationPause, paused);
+    Tell(m_server, &Server::DoOnApplicationPause, paused);
     Tell(m_localPushNotification, &LocalPushNotification::DoOnApplicationPause, paused);
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(paused);
 }
@@ -189,5 +204,6 @@ void Bootstrap::OnPause(bool paused) {
 void Bootstrap::OnQuit() {
     Engine::Guarded(CoreEvents::SendHighPriorityOnApplicationQuitEvent);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationQuit);
+    Tell(m_server, &Server::DoOnApplicationQuit);
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }

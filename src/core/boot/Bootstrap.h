@@ -5,6 +5,7 @@
 class AppDelegateLoudspeaker;
 class AudioInterface;
 class AudioManager;
+class ClientABTestSystem;
 class CoreInputInterface;
 class CoreUI;
 class CoreUIInterface;
@@ -18,8 +19,11 @@ class LmInputController;
 class LmLoadManager;
 class LocalPushNotification;
 class NetworkSettingsManager;
+class PlayerHandler;
 class SaveDataInterface;
 class SaveDataManager;
+class Server;
+class ServerInterface;
 class TextManager;
 class UseStatsManager;
 class WebResourcesManager;
@@ -43,6 +47,7 @@ private:
     void InitialiseAppMessages();
     void InitialiseCore();
     void InitialiseGameCore();
+    void InitialiseServer();
     void InitialiseGameSettings();
     void InitialiseLocalisation();
     void InitialiseAudio();
@@ -55,6 +60,7 @@ private:
     // What the boot scene supplies.
     Engine::Ref<CoreUIInterface> m_coreUIInterface;
     Engine::Ref<CoreInputInterface> m_inputInterface;
+    Engine::Ref<ServerInterface> m_serverInterface;
     Engine::Ref<SaveDataInterface> m_saveDataInterface;
     Engine::Ref<AudioInterface> m_audioInterface;
     Engine::Ref<GameSettingsInterface> m_gameSettingsInterface;
@@ -73,6 +79,9 @@ private:
     std::shared_ptr<WebResourcesManager> m_webResourcesManager;
     std::shared_ptr<LocalPushNotification> m_localPushNotification;
     std::shared_ptr<LmLoadManager> m_loadManager;
+    std::shared_ptr<ClientABTestSystem> m_clientABTestSystem;
+    std::shared_ptr<Server> m_server;
+    std::shared_ptr<PlayerHandler> m_playerHandler;
     std::shared_ptr<GameSettingsManager> m_gameSettingsManager;
     std::shared_ptr<TextManager> m_textManager;
     std::shared_ptr<AudioManager> m_audioManager;

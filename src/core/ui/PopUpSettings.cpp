@@ -2,6 +2,7 @@
 
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/Lumora.h"
+#include "core/facade/ServerAccess.h"
 #include "core/localisation/LocalisationKeys.h"
 #include "core/ui/UIAnimator.h"
 #include "engine/base/Strings.h"
@@ -27,7 +28,7 @@ void Animate(const Engine::Ref<UIAnimator>& toggle, std::string_view state) {
 
 std::string ComposeEmail() {
     namespace Keys = LocalisationKeys;
-    const std::string playerID;
+    const std::string playerID = Vovaduva::Server()->GetPlayerID();
     const std::string gameName = Lumora::GetLocalisedText(Keys::Generic_GameName);
     const std::string subject = Lumora::GetLocalisedText(Keys::SettingsScreen_EmailSubject, gameName);
     const std::string body = Lumora::GetLocalisedText(Keys::SettingsScreen_EmailBody, playerID);

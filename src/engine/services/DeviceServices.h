@@ -53,6 +53,13 @@ public:
     virtual void CancelAll() = 0;
 };
 
+/// The id by which advertisers know the device. A platform that has none need not provide this.
+class AdvertisingIdentifier : public Service {
+public:
+    /// `answer` gets the id in a later frame, or an empty text when the device withholds it.
+    virtual void Request(std::function<void(const std::string&)> answer) = 0;
+};
+
 /// The vibration motor.
 class HapticFeedback : public Service {
 public:

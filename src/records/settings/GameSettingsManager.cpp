@@ -1,9 +1,13 @@
 #include "records/settings/GameSettingsManager.h"
 
+#include "core/facade/ServerAccess.h"
 #include "engine/runtime/Time.h"
 #include "records/settings/GameSettings.h"
+#include "server/ServerEvents.h"
+#include "server/cache/ResponseObjectHandler.h"
 
 void GameSettingsManager::Initialise(const IDelegate* del) {
+    ServerEvents::NewPlayer.Subscribe(this, [this](const auto&) { HandleNewPlayer(); });
     m_gameSettings = del ? del->GetGameSettings() : nullptr;
     if (!m_gameSettings) {
         m_gameSettings = std::make_shared<GameSettings>();
@@ -21,6 +25,16 @@ std::shared_ptr<GameSettings> GameSettingsManager::GetGameSettings() {
 
 void GameSettingsManager::RequestGameSettings() {
     m_requestSent = true;
+    m_server.GetGameSettings(m_hasSettings ? GAME_SETTINGS_REQUEST_CACHE_TIME : 0);
+}
+
+void GameSettingsManager::GetGameSettingsSuccess(const ResponseObjectHandler& handler) {
+    const auto helper = handler.GetHelperObject<GameSettings>();
+    HandleFetched(helper ? helper : handler.GetHit<GameSettings>(GameSettingsRequest::SETTINGS_ID));
+}
+
+void GameSettingsManager::GetGameSettingsCache(const ResponseObjectHandler& handler) {
+    HandleCached(handler.GetHit<GameSettings>(GameSettingsRequest::SETTINGS_ID));
 }
 
 void GameSettingsManager::HandleFetched(std::shared_ptr<GameSettings> settings) {
@@ -31,6 +45,7 @@ void GameSettingsManager::HandleFetched(std::shared_ptr<GameSettings> settings) 
         return;
     }
     m_gameSettings = std::move(settings);
+    Vovaduva::Server()->WriteOutCache();
     GameSettingsEvents::SendGameSettingsUpdatedEvent();
 }
 

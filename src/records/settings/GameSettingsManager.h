@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "server/requests/GameSettingsServer.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,7 @@ public:
 
 /// Owns the current settings document: first the default one, then the cached copy, then the server's. There is no
 /// timer; reading the settings starts a refresh when one is due.
-class GameSettingsManager : public Engine::Tracked {
+class GameSettingsManager : public Engine::Tracked, private GameSettingsServer::IDelegate {
 public:
     /// The source of the default document.
     class IDelegate {
@@ -32,7 +33,7 @@ public:
     /// Milliseconds between refreshes.
     static constexpr std::int64_t GAME_SETTINGS_REQUEST_DELAY = 600'000;
     /// How old, in milliseconds, a cached reply may be and still stand in for a refresh.
-    static constexpr std::int64_t GAME_SETTINGS_REQUEST_CACHE_TIME = 540'000;
+    static constexpr int GAME_SETTINGS_REQUEST_CACHE_TIME = 540'000;
 
     /// `del` may be null, and is not kept.
     void Initialise(const IDelegate* del);
@@ -48,7 +49,7 @@ public:
     // What became of a request. `settings` is null when the reply holds no document.
     void HandleFetched(std::shared_ptr<GameSettings> settings);
     void HandleCached(std::shared_ptr<GameSettings> settings);
-    void GetGameSettingsFail();
+    void GetGameSettingsFail() override;
 
     /// The settings may differ for the new player, so they are requested afresh.
     void HandleNewPlayer();
@@ -56,6 +57,10 @@ public:
     void DoOnApplicationPause(bool isPaused);
 
 private:
+    void GetGameSettingsSuccess(const ResponseObjectHandler& handler) override;
+    void GetGameSettingsCache(const ResponseObjectHandler& handler) override;
+
+    GameSettingsServer m_server{*this};
     std::shared_ptr<GameSettings> m_gameSettings;
     std::int64_t m_lastGameSettingsRequestTime = 0;
     bool m_requestSent = false;
