@@ -7,6 +7,7 @@
 #include "core/utils/Crypto.h"
 #include "engine/runtime/Application.h"
 #include "engine/services/DeviceServices.h"
+#include "records/documents/Player.h"
 #include "records/settings/GameplaySettings.h"
 #include "server/ServerEvents.h"
 #include "server/ServerInterface.h"
@@ -27,7 +28,8 @@ class Account : public testing::Test, public Engine::Tracked {
 protected:
     Account() {
         ServerEvents::NewPlayer.Subscribe(this, [this](const auto&) { news.push_back("new " + harness.PlayerId()); });
-        ServerEvents::GotPlayer.Subscribe(this, [this](const auto& player) { news.push_back("got " + player->objectID); });
+        ServerEvents::GotPlayer.Subscribe(this,
+                                          [this](const auto& player) { news.push_back("got " + player->objectID); });
     }
 
     OnlineHarness harness;
@@ -86,8 +88,9 @@ TEST_F(Account, NothingReachesAServerWhoseCertificateIsNotTrusted) {
 }
 
 TEST_F(Account, ACreationReplyWithoutAUsableIdAndKeyLeavesNoPlayer) {
-    for (const char* resources : {R"({"creation_key": "k"})", R"({"order": ["p"]})", R"({"order": [7], "creation_key": "k"})",
-                                  R"({"order": ["p"], "creation_key": 7})", R"({"order": [".."], "creation_key": "k"})"}) {
+    for (const char* resources :
+         {R"({"creation_key": "k"})", R"({"order": ["p"]})", R"({"order": [7], "creation_key": "k"})",
+          R"({"order": ["p"], "creation_key": 7})", R"({"order": [".."], "creation_key": "k"})"}) {
         peer.AddScript("users", Answer(resources));
         ASSERT_TRUE(harness.Settle());
         EXPECT_EQ(harness.PlayerId() + Client().GetAuthPlayer().authCreationKey, "") << resources;

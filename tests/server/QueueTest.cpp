@@ -92,7 +92,8 @@ TEST_F(Queue, EveryBrokenReplyEndsItsRequestExactlyOnce) {
         ASSERT_EQ(outcomes[i]->Endings(), 1) << "case " << i;
         EXPECT_EQ(outcomes[i]->Code(), CASES[i].second) << "case " << i;
     }
-    EXPECT_EQ(outcomes.back()->errors[0], TableOf(R"({"code": 409, "status": "Failed", "resources": {"why": "taken"}})"));
+    EXPECT_EQ(outcomes.back()->errors[0],
+              TableOf(R"({"code": 409, "status": "Failed", "resources": {"why": "taken"}})"));
     EXPECT_THAT(peer.Requests("probe"), SizeIs(outcomes.size()));
 }
 
@@ -149,7 +150,6 @@ TEST_F(Queue, TheUpgradePopUpLeadsToTheStoreAndStays) {
     harness.Run(1);
     EXPECT_THAT(harness.OpenedUrls(), ElementsAre("https://pictoduel.example/get"));
     EXPECT_TRUE(harness.IsShown("PopupForceUpgrade"));
-    harness.SavePng("/tmp/srv_upgrade.png");
 }
 
 TEST_F(Queue, ARedirectMovesToTheTestServerForGoodAndKeepsTheFirstSignature) {
@@ -227,7 +227,8 @@ TEST_F(Queue, WhileFrozenOnlyRequestsThatIgnoreItAreSent) {
 
 TEST_F(Queue, AnOverrideRequestIsSentAsItStandsAndJudgedByItsStatusAlone) {
     const auto post = [this](const std::string& body) {
-        auto outcome = Ask({.method = "POST", .urlOverride = peer.Address() + "probe", .requestData = {.argsString = body}});
+        auto outcome =
+            Ask({.method = "POST", .urlOverride = peer.Address() + "probe", .requestData = {.argsString = body}});
         EXPECT_TRUE(harness.Settle());
         return outcome;
     };
