@@ -26,3 +26,12 @@ function(pictoduel_add_layer name)
     target_link_libraries(pictoduel_${name}_whole INTERFACE
         "$<LINK_LIBRARY:WHOLE_ARCHIVE,pictoduel_${name}>" ${LAYER_USES})
 endfunction()
+
+# Builds src/platform/modules/<name> as a module that the platform loads on first use, linked with the given libraries.
+function(pictoduel_add_module name)
+    pictoduel_glob(sources platform/modules/${name})
+    add_library(pictoduel-${name} MODULE ${sources})
+    set_target_properties(pictoduel-${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden)
+    target_link_libraries(pictoduel-${name} PRIVATE pictoduel_common ${ARGN})
+    add_dependencies(pictoduel_platform_whole pictoduel-${name})
+endfunction()

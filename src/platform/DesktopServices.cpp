@@ -4,6 +4,7 @@
 #include "platform/device/HostDevice.h"
 #include "platform/files/DiskFileSystem.h"
 #include "platform/fonts/SystemFonts.h"
+#include "platform/modules/Modules.h"
 #include "platform/standin/StandInDevice.h"
 #include "platform/web/CurlWebClient.h"
 
@@ -17,6 +18,7 @@ void ProvideServices(const ServiceOptions& options) {
     Provide<Engine::Device>(std::make_shared<HostDevice>());
     Provide<Engine::WebClient>(std::make_shared<CurlWebClient>());
     Provide<Engine::Fonts>(OpenFonts());
+    ProvideModules();
     ProvideDeviceStandIns();
     if (options.sound) {
         Provide<Engine::SoundDevice>(std::make_shared<SpeakerDevice>());

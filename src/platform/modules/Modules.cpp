@@ -1,0 +1,56 @@
+#include "platform/modules/Modules.h"
+
+#include "engine/base/Log.h"
+#include "platform/files/ProgramFolder.h"
+
+#include <dlfcn.h>
+
+namespace Platform {
+
+namespace {
+
+/// Null when it cannot be loaded. A module stays for the life of the process, because its libraries start threads.
+template <class Module>
+const Module* LoadModule(const char* fileName, const char* symbol) {
+    void* library = dlopen((ProgramFolder() / fileName).c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+    const void* module = library ? dlsym(library, symbol) : nullptr;
+    if (!module) {
+        Engine::Log::Warning("{} cannot be loaded: {}", fileName, dlerror());
+    }
+    return static_cast<const Module*>(module);
+}
+
+class ModuleVideoDecoder final : public Engine::VideoDecoder {
+public:
+    std::unique_ptr<Engine::VideoFile> Open(const std::filesystem::path& file) override {
+        static const auto* const MODULE = LoadModule<VideoModule>("pictoduel-video.so", "PICTODUEL_VIDEO_MODULE");
+        return MODULE ? MODULE->open(file) : nullptr;
+    }
+};
+
+class ModuleWebEngine final : public Engine::WebEngine {
+public:
+    std::unique_ptr<Engine::WebPage> OpenPage(glm::ivec2 size, Engine::WebPageListener& listener) override {
+        static const auto* const MODULE = LoadModule<WebModule>("pictoduel-webview.so", "PICTODUEL_WEB_MODULE");
+        m_module = MODULE;
+        return m_module ? m_module->openPage(size, listener) : nullptr;
+    }
+
+    void Poll() override {
+        if (m_module) {
+            m_module->poll();
+        }
+    }
+
+private:
+    const WebModule* m_module = nullptr;
+};
+
+} // namespace
+
+void ProvideModules() {
+    Engine::Services::Provide<Engine::VideoDecoder>(std::make_shared<ModuleVideoDecoder>());
+    Engine::Services::Provide<Engine::WebEngine>(std::make_shared<ModuleWebEngine>());
+}
+
+} // namespace Platform
