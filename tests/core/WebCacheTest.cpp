@@ -144,11 +144,11 @@ TEST_F(WebImageTest, APictureComesFromTheServerThenFromMemoryThenFromDiskUntilIt
     Request();
     EXPECT_THAT(HeardOnceIdle(), ElementsAre(testing::HasSubstr("connect")));
 
-    GameSettingsManager settings;
-    settings.Initialise(nullptr);
-    Vovaduva::InitialiseGameSettingsVovaduva(&settings);
-    settings.GetGameSettings()->webImageSettings = std::make_shared<WebImageSettings>();
-    settings.GetGameSettings()->webImageSettings->imageCacheTimeout = 86'400'000;
+    m_game.Options().scene = "Framework";
+    m_game.KillAndRestart();
+    const auto settings = Vovaduva::GameSettings()->GetGameSettings();
+    settings->webImageSettings = std::make_shared<WebImageSettings>();
+    settings->webImageSettings->imageCacheTimeout = 86'400'000;
     Request();
     EXPECT_THAT(Heard(), ElementsAre("loaded"));
 }
