@@ -23,16 +23,20 @@ Ref<BoxCollider2D> BoxCollider2D::At(Vector2 worldPoint) {
     return last == colliders.rend() ? nullptr : *last;
 }
 
+Rect BoxCollider2D::LocalBox() const {
+    const RectTransform* rect = Object().GetRect();
+    const Vector2 half = m_size.value_or(Vector2(1)) * 0.5f;
+    const Rect box = rect && !m_size ? rect->LocalRect() : Rect::Between(-half, half);
+    return {box.x + m_offset.x, box.y + m_offset.y, box.width, box.height};
+}
+
 bool BoxCollider2D::Contains(Vector2 worldPoint) const {
     const Transform& transform = GetTransform();
     const Vector3 scale = transform.WorldScale();
     if (scale.x == 0 || scale.y == 0) {
         return false;
     }
-    const RectTransform* rect = Object().GetRect();
-    const Vector2 half = m_size.value_or(Vector2(1)) * 0.5f;
-    const Rect box = rect && !m_size ? rect->LocalRect() : Rect::Between(-half, half);
-    return box.Contains(Vector2(transform.InverseTransformPoint({worldPoint, transform.Position().z})) - m_offset);
+    return LocalBox().Contains(Vector2(transform.InverseTransformPoint({worldPoint, transform.Position().z})));
 }
 
 } // namespace Engine

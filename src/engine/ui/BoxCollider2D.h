@@ -13,6 +13,9 @@ public:
     /// The enabled collider at a world point that comes last in scene order, leaving out the ignore-raycast layer.
     static Ref<BoxCollider2D> At(Vector2 worldPoint);
 
+    /// The box in its object's space.
+    Rect LocalBox() const;
+
     bool Contains(Vector2 worldPoint) const;
 
 private:

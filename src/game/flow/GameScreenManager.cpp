@@ -1,5 +1,7 @@
 #include "game/flow/GameScreenManager.h"
 
+#include "game/flow/Tuning.h"
+
 namespace GameScreenManager {
 
 namespace {
@@ -30,6 +32,10 @@ Engine::Ref<UI::Screen> ReplaceScreen(ScreenID screen, bool pushBehind) {
 
 void PopScreen() {
     UI::ScreenManager::Instance()->PopScreen();
+}
+
+void LeaveResults() {
+    ReplaceScreen(Tuning()->autoPlayAgain ? ScreenID::FINDING_PLAYERS : ScreenID::START_SCREEN);
 }
 
 } // namespace GameScreenManager

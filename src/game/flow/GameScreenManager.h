@@ -25,4 +25,7 @@ Engine::Ref<UI::Screen> PushScreen(ScreenID screen, bool pushBehind = false);
 Engine::Ref<UI::Screen> ReplaceScreen(ScreenID screen, bool pushBehind = false);
 void PopScreen();
 
+/// Moves on from the results or the level-up: home, or into the next matchmaking when the settings play again.
+void LeaveResults();
+
 } // namespace GameScreenManager

@@ -50,8 +50,8 @@ public:
     /// How many of a level's rewards, from the first on, wait for a video.
     static int NumberOfRewardsToLock(const XPSettings::XPLevelData& data);
 
-    /// Unlocks or holds back each reward, and forces a free one as the next picture. False when none was free.
-    static bool GrantRewards(const XPSettings::XPLevelData& data);
+    /// Unlocks or holds back each reward, and makes a free one the next round's picture.
+    static void GrantRewards(const XPSettings::XPLevelData& data);
 
     static void UnlockImages(const std::vector<std::string>& names);
     static std::vector<std::string> GetUnlockedImageNames();
