@@ -6,6 +6,7 @@
 #include "platform/fonts/SystemFonts.h"
 #include "platform/modules/Modules.h"
 #include "platform/standin/StandInDevice.h"
+#include "platform/standin/StandInPurchasing.h"
 #include "platform/web/CurlWebClient.h"
 
 namespace Platform {
@@ -20,6 +21,7 @@ void ProvideServices(const ServiceOptions& options) {
     Provide<Engine::Fonts>(OpenFonts());
     ProvideModules();
     ProvideDeviceStandIns();
+    Provide<Engine::Purchasing>(std::make_shared<StandInPurchasing>());
     if (options.sound) {
         Provide<Engine::SoundDevice>(std::make_shared<SpeakerDevice>());
     }

@@ -12,6 +12,8 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
+#include "core/facade/MarketAccess.h"
+#include "core/facade/RatingAccess.h"
 #include "core/facade/ServerAccess.h"
 #include "core/input/LmInputController.h"
 #include "core/stats/UseStatsManager.h"
@@ -70,6 +72,8 @@ void Bootstrap::Describe(Engine::Fields<Bootstrap>& fields) {
     fields.Add("inputInterface", &Bootstrap::m_inputInterface);
     fields.Add("serverInterface", &Bootstrap::m_serverInterface);
     fields.Add("saveDataInterface", &Bootstrap::m_saveDataInterface);
+    fields.Add("marketInterface", &Bootstrap::m_marketInterface);
+    fields.Add("ratingInterface", &Bootstrap::m_ratingInterface);
     fields.Add("audioInterface", &Bootstrap::m_audioInterface);
     fields.Add("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
     fields.Add("gameCoreInterface", &Bootstrap::m_gameCoreInterface);
@@ -96,6 +100,8 @@ void Bootstrap::Boot() {
     InitialiseGameSettings();
     InitialiseLocalisation();
     m_localPushNotification->Initialise();
+    InitialiseMarket();
+    InitialiseRating();
     InitialiseAudio();
     InitialiseHaptics();
     ActivateSceneObjects();
@@ -152,6 +158,17 @@ void Bootstrap::InitialiseLocalisation() {
     Vovaduva::InitialiseLocalisationVovaduva(m_textManager.get());
 }
 
+void Bootstrap::InitialiseMarket() {
+    m_marketManager = std::make_shared<LmMarket::MarketManager>();
+    Vovaduva::InitialiseMarketVovaduva(m_marketManager.get());
+    m_marketManager->Initialise(m_marketInterface);
+}
+
+void Bootstrap::InitialiseRating() {
+    m_ratingsManager = CreateService<LmRating::RatingsManager>(m_ratingInterface);
+    Vovaduva::InitialiseRatingVovaduva(m_ratingsManager.get());
+}
+
 void Bootstrap::InitialiseAudio() {
     m_audioManager = CreateService<AudioManager>(m_audioInterface);
     Vovaduva::InitialiseAudioVovaduva(m_audioManager.get());
@@ -170,6 +187,7 @@ void Bootstrap::ActivateSceneObjects() {
 }
 
 void Bootstrap::OnStart() {
+    m_marketManager->TryShowBootSubscriptionPopUp();
     AskForStoragePermissionOnce();
 }
 

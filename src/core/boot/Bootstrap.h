@@ -28,6 +28,16 @@ class TextManager;
 class UseStatsManager;
 class WebResourcesManager;
 
+namespace LmMarket {
+class MarketInterface;
+class MarketManager;
+} // namespace LmMarket
+
+namespace LmRating {
+class RatingInterface;
+class RatingsManager;
+} // namespace LmRating
+
 /// The boot object. It creates every service in a fixed order, hands each to the facade, switches the game's objects
 /// on, and passes pauses and the quit on to the services. A service must not use one that is created after it while it
 /// initialises. Nothing is torn down before the run ends.
@@ -50,6 +60,8 @@ private:
     void InitialiseServer();
     void InitialiseGameSettings();
     void InitialiseLocalisation();
+    void InitialiseMarket();
+    void InitialiseRating();
     void InitialiseAudio();
     void InitialiseHaptics();
     void ActivateSceneObjects();
@@ -62,6 +74,8 @@ private:
     Engine::Ref<CoreInputInterface> m_inputInterface;
     Engine::Ref<ServerInterface> m_serverInterface;
     Engine::Ref<SaveDataInterface> m_saveDataInterface;
+    Engine::Ref<LmMarket::MarketInterface> m_marketInterface;
+    Engine::Ref<LmRating::RatingInterface> m_ratingInterface;
     Engine::Ref<AudioInterface> m_audioInterface;
     Engine::Ref<GameSettingsInterface> m_gameSettingsInterface;
     Engine::Ref<GameCoreInterface> m_gameCoreInterface;
@@ -84,6 +98,8 @@ private:
     std::shared_ptr<PlayerHandler> m_playerHandler;
     std::shared_ptr<GameSettingsManager> m_gameSettingsManager;
     std::shared_ptr<TextManager> m_textManager;
+    std::shared_ptr<LmMarket::MarketManager> m_marketManager;
+    std::shared_ptr<LmRating::RatingsManager> m_ratingsManager;
     std::shared_ptr<AudioManager> m_audioManager;
     Engine::Ref<HapticsManager> m_hapticsManager;
 };

@@ -2,6 +2,7 @@
 
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/Lumora.h"
+#include "core/facade/MarketAccess.h"
 #include "core/facade/ServerAccess.h"
 #include "core/localisation/LocalisationKeys.h"
 #include "core/ui/UIAnimator.h"
@@ -58,7 +59,7 @@ PopUpSettings::Clicks PopUpSettings::GetClicks() const {
 }
 
 bool PopUpSettings::ShowsRestoreButton() const {
-    return Lumora::ShowIAPS();
+    return Vovaduva::Market()->ShowIAPS();
 }
 
 void PopUpSettings::OnStart() {
@@ -107,6 +108,7 @@ void PopUpSettings::OnRestorePurchases() {
         Lumora::PlaySFX(GetClicks().restoreOffline);
         return;
     }
+    Vovaduva::Market()->RestorePurchases(nullptr);
     Lumora::PlaySFX(GetClicks().accepted);
 }
 

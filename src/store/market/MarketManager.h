@@ -7,6 +7,10 @@ namespace Engine {
 class Template;
 }
 
+namespace LmAnalytics {
+class AnalyticsHandler;
+}
+
 namespace LmMarket {
 
 class BankManager;
@@ -41,6 +45,7 @@ public:
 
     /// Cached catalogues are loaded inside this call, so the facade's market area must be set first.
     void Initialise(const Engine::Ref<MarketInterface>& delegate);
+    void SetAnalyticsHandler(const Engine::Ref<LmAnalytics::AnalyticsHandler>& handler);
 
     /// The server's balance with the changes that it has yet to confirm; never negative.
     int GetBalanceForCurrency(std::string_view currencyCode) const;
