@@ -1,45 +1,29 @@
 #include "engine/animation/Ease.h"
 
+#include "engine/animation/EaseCurves.h"
 #include "engine/base/Math.h"
 #include "engine/resources/Node.h"
 
 #include <array>
-#include <numbers>
 
 namespace Engine {
 
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
-constexpr float OVERSHOOT = 1.70158f; // Ten per cent.
-
-/// A ball dropped from a height of 1, run backwards. Each hop is a parabola half as wide as the one before.
-float BounceIn(float t) {
-    constexpr float SPAN = 2.75f;
-    float top = 0;
-    float reach = 1;
-    const float time = (1 - t) * SPAN;
-    for (int hop = 0; hop < 3 && time > top + reach; ++hop) {
-        top += 1.5f * reach;
-        reach /= 2;
-    }
-    return reach * reach - (time - top) * (time - top);
-}
-
 struct Family {
     std::string_view name;
-    float (*easeIn)(float);
+    EaseCurves::Curve easeIn;
 };
 
 constexpr std::array<Family, 8> FAMILIES = {{
-    {"Sine", [](float t) { return 1 - std::cos(t * PI / 2); }},
-    {"Quad", [](float t) { return t * t; }},
-    {"Cubic", [](float t) { return t * t * t; }},
-    {"Quart", [](float t) { return t * t * t * t; }},
-    {"Expo", [](float t) { return (std::exp2(10 * t) - 1) / 1023; }},
-    {"Back", [](float t) { return t * t * ((OVERSHOOT + 1) * t - OVERSHOOT); }},
-    {"Elastic", [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * PI / 0.3f); }},
-    {"Bounce", BounceIn},
+    {"Sine", EaseCurves::Sine},
+    {"Quad", EaseCurves::Quad},
+    {"Cubic", EaseCurves::Cubic},
+    {"Quart", EaseCurves::Quart},
+    {"Expo", EaseCurves::Expo},
+    {"Back", EaseCurves::Back},
+    {"Elastic", EaseCurves::Elastic},
+    {"Bounce", EaseCurves::Bounce},
 }};
 
 } // namespace
@@ -75,9 +59,9 @@ float Ease::operator()(float share) const {
         return Clamp01(share);
     }
     if (m_side == Side::IN_OUT) {
-        return share < 0.5f ? m_easeIn(2 * share) / 2 : 1 - m_easeIn(2 - 2 * share) / 2;
+        return EaseCurves::InOut(m_easeIn, share);
     }
-    return m_side == Side::IN ? m_easeIn(share) : 1 - m_easeIn(1 - share);
+    return m_side == Side::IN ? m_easeIn(share) : EaseCurves::Out(m_easeIn, share);
 }
 
 void ReadValue(const Node& node, const Scope&, Ease& ease) {

@@ -16,7 +16,7 @@ bool KeptInk::CanContinue(std::span<const Stroke> strokes) const {
         const Pen& pen = m_pens[i];
         const LineRenderer& line = *strokes[i].line;
         const bool sameLook =
-            pen.toPicture == strokes[i].toPicture && pen.width == strokes[i].width && pen.colour == line.GetColour();
+            pen.toPicture == strokes[i].toPicture && pen.width == strokes[i].width && pen.colour == line.DrawnColour();
         const bool samePoints = pen.version == line.Version() && pen.lastPoint == line.Point(pen.drawn - 1);
         const bool grewUnderAnother = i + 1 < m_pens.size() && pen.drawn != line.PointCount();
         if (!sameLook || !samePoints || grewUnderAnother) {
@@ -61,7 +61,7 @@ void KeptInk::DrawBacklog(Painter& painter, std::span<const Stroke> strokes, Col
 }
 
 KeptInk::Pen KeptInk::PenFor(const Stroke& stroke) {
-    return {stroke.line->Version(), stroke.toPicture, stroke.width, stroke.line->GetColour()};
+    return {stroke.line->Version(), stroke.toPicture, stroke.width, stroke.line->DrawnColour()};
 }
 
 void KeptInk::Pen::Advance(Painter& painter, const LineRenderer& line, int pointCount) {
@@ -73,7 +73,7 @@ void KeptInk::Pen::Advance(Painter& painter, const LineRenderer& line, int point
             continue;
         }
         const Vector2 from = at.value_or(point);
-        painter.DrawSegment(from, point, width, colour, before);
+        painter.DrawSegment(from, point, width * line.WidthFactor(drawn), colour, before);
         before = from;
         at = point;
     }

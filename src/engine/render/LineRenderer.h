@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
 
-/// An anti-aliased line of one colour and width, with round caps and joints. Its points are in world space or in its
+/// An anti-aliased line of one colour, with round caps and joints. Its points are in world space or in its
 /// object's space. An InkLayer may show it on the screen; otherwise it is sorted among the canvases and sprites.
-class LineRenderer final : public Component {
+class LineRenderer final : public WorldRenderer {
 public:
-    /// Fields: points, width, colour, worldSpace, sortingLayer, sortingOrder.
+    /// Fields: points, width, widthCurve, worldSpace, and those of a WorldRenderer.
     static void Describe(Fields<LineRenderer>& fields);
 
     std::span<const Vector3> Points() const { return m_points; }
@@ -28,14 +30,17 @@ public:
     /// In world units; for a local-space line in an InkLayer, in the units of that layer's parent.
     float Width() const { return m_width; }
     void SetWidth(float width) { m_width = width; }
-    Colour GetColour() const { return m_colour; }
-    void SetColour(Colour colour) { m_colour = colour; }
+
+    /// Multiplies the width, from 0 at the first point to 1 at the last. Without keys the width is even.
+    void SetWidthCurve(AnimationCurve curve);
+
+    /// What the width curve makes of the piece that ends at that point.
+    float WidthFactor(int index) const;
+
     bool UsesWorldSpace() const { return m_worldSpace; }
     void SetUseWorldSpace(bool worldSpace) { m_worldSpace = worldSpace; }
-    Sorting GetSorting() const { return {m_sortingLayer, m_sortingOrder}; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
 
-    /// Stays the same while the line only grows or moves its last point, and differs between any two lines.
+    /// Stays the same while an even line only grows or moves its last point, and differs between any two lines.
     std::uint64_t Version() const { return m_version; }
 
     /// True when the last point was placed with SetPoint, and so may well be moved again.
@@ -44,11 +49,9 @@ public:
 private:
     std::vector<Vector3> m_points;
     float m_width = 0.1f;
-    Colour m_colour = Colour::White();
+    AnimationCurve m_widthCurve;
     bool m_worldSpace = true;
     bool m_looseEnd = false;
-    SortingLayer m_sortingLayer = SortingLayer::DEFAULT;
-    int m_sortingOrder = 0;
     std::uint64_t m_version = NextRenderId();
 };
 

@@ -11,20 +11,16 @@ const Registration<SpriteRenderer> SPRITE_RENDERER("Engine.SpriteRenderer");
 } // namespace
 
 void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
-    fields.Add("sprite", &SpriteRenderer::m_sprite)
-        .Add("colour", &SpriteRenderer::m_colour)
-        .Add("size", &SpriteRenderer::m_size)
-        .Add("sortingLayer", &SpriteRenderer::m_sortingLayer)
-        .Add("sortingOrder", &SpriteRenderer::m_sortingOrder);
+    fields.Inherit<WorldRenderer>().Add("sprite", &SpriteRenderer::m_sprite).Add("size", &SpriteRenderer::m_size);
 }
 
 void SpriteRenderer::Draw(Painter& painter) const {
     const Vector2 min = -m_size * (m_sprite ? m_sprite->Pivot() : Vector2(0.5f));
     const Rect rect = Rect::Between(min, min + m_size);
     if (m_sprite) {
-        painter.DrawSprite(rect, {.colour = m_colour}, *m_sprite);
+        painter.DrawSprite(rect, {.colour = DrawnColour()}, *m_sprite);
     } else {
-        painter.DrawShape(rect, {.colour = m_colour});
+        painter.DrawShape(rect, {.colour = DrawnColour()});
     }
 }
 

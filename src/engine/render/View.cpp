@@ -168,7 +168,8 @@ void View::Draw(Painter& painter, const SceneItem& item) const {
 void KeptView::Render(const Camera& camera, Texture& target) {
     const View view(&camera);
     m_items.clear();
-    std::ranges::copy_if(GatherSceneItems(), std::back_inserter(m_items), [&](const SceneItem& item) { return !item.overlay && view.Sees(item); });
+    std::ranges::copy_if(GatherSceneItems(), std::back_inserter(m_items),
+                         [&](const SceneItem& item) { return !item.overlay && view.Sees(item); });
 
     const bool keepable = Divide(view);
     if (keepable && target.Version() == m_keptVersion && camera.BackgroundColour() == m_keptBackground &&
@@ -201,7 +202,7 @@ bool KeptView::Divide(const View& view) {
         } else if (item.role == RenderRole::SPRITE && m_strokes.empty()) {
             const auto& sprite = static_cast<const SpriteRenderer&>(*item.component);
             m_backdrop.push_back(
-                {PictureVersion(sprite.GetSprite()), view.ToPixels(sprite), sprite.Size(), sprite.GetColour()});
+                {PictureVersion(sprite.GetSprite()), view.ToPixels(sprite), sprite.Size(), sprite.DrawnColour()});
         } else {
             return false;
         }
