@@ -52,9 +52,7 @@ void StartScreen::OnStart() {
         m_lastImageDrawn->SetSprite(std::move(lastDrawing));
     }
     Engine::SetActive(m_developerButton, *DEVELOPER_BUTTON);
-    if (Vovaduva::Market()) {
-        Lumora::TryToShowSpecialOfferAtLocation(OFFER_LOCATION);
-    }
+    Lumora::TryToShowSpecialOfferAtLocation(OFFER_LOCATION);
 }
 
 void StartScreen::ShowName() const {

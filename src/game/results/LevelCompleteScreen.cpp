@@ -279,10 +279,8 @@ void LevelCompleteScreen::Celebrate() const {
 }
 
 void LevelCompleteScreen::HandlePosAnimFinished() {
-    if (Vovaduva::Market()) {
-        Lumora::TryToShowSpecialOfferAtLocation(OFFER_LOCATION);
-        Lumora::ShowRateUs();
-    }
+    Lumora::TryToShowSpecialOfferAtLocation(OFFER_LOCATION);
+    Lumora::ShowRateUs();
     Engine::SetActive(m_emojiButton, EmojiManager::SystemEnabled());
     EmojiManager::Instance()->TryShowEmojis();
 
