@@ -92,7 +92,7 @@ private:
 
     void LogEvent(BaseSchema& event);
     void CloseAnyOpenEvents();
-    void TryGenerateNewSessionID(bool resumed);
+    void TryGenerateNewSessionID();
     void TrySendPlayerInstallEvent();
 
     std::vector<std::shared_ptr<BaseProvider>> m_providersList;
@@ -100,7 +100,8 @@ private:
     Engine::OrderedMap<int, Slot> m_openKeySchemas;
     int m_openSchemaKeyIndex = 0;
     std::int64_t m_sessionStartTime = 0;
-    std::int64_t m_sessionEndTime = 0;
+    /// None before the first pause, so that the resume which comes with the start is not reported.
+    std::optional<std::int64_t> m_sessionEndTime;
 };
 
 } // namespace LmAnalytics
