@@ -5,6 +5,7 @@
 #include "platform/files/DiskFileSystem.h"
 #include "platform/fonts/SystemFonts.h"
 #include "platform/modules/Modules.h"
+#include "platform/standin/StandInAnalytics.h"
 #include "platform/standin/StandInDevice.h"
 #include "platform/standin/StandInPurchasing.h"
 #include "platform/web/CurlWebClient.h"
@@ -21,6 +22,7 @@ void ProvideServices(const ServiceOptions& options) {
     Provide<Engine::Fonts>(OpenFonts());
     ProvideModules();
     ProvideDeviceStandIns();
+    ProvideAnalyticsStandIns();
     Provide<Engine::Purchasing>(std::make_shared<StandInPurchasing>());
     if (options.sound) {
         Provide<Engine::SoundDevice>(std::make_shared<SpeakerDevice>());

@@ -45,6 +45,9 @@ public:
     bool HasGivenConsent() const;
     bool HasAnsweredGDPR() const;
     bool DoesGDPRApply() const { return m_euCountry; }
+
+    /// The verdict that was announced last.
+    bool CanTrack() const { return m_canTrack; }
     const std::string& GetAnonIDFA() const { return m_anonymous_idfa; }
 
 private:
@@ -67,6 +70,8 @@ private:
     std::shared_ptr<GDPRConsentRecord> m_record;
     std::string m_anonymous_idfa;
     bool m_hasDelegate = false;
+    bool m_paused = false;
+    bool m_canTrack = false;
     bool m_popupShown = false;
     bool m_trackingEnabled = false;
     bool m_euCountry = false;

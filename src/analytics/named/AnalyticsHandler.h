@@ -71,13 +71,18 @@ public:
     void DoOnApplicationQuit() { FlushSession(); }
 
 private:
+    using Providers = std::vector<std::shared_ptr<Provider>>;
+
     static void SetOrvikMandatoryEvents(OrvikProvider& provider, bool record);
+
+    /// The providers; none while events are disabled.
+    Providers Listeners() const { return m_enabled ? m_providersList : Providers(); }
 
     void LogEvent(std::string_view eventName, const Parameters& parameters);
     void GameSettingsReceived();
     void SetSampling();
 
-    std::vector<std::shared_ptr<Provider>> m_providersList;
+    Providers m_providersList;
     bool m_enabled = true;
 };
 

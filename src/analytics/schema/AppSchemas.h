@@ -62,6 +62,11 @@ public:
 
     PlayerInteractionSchema(std::string_view systemInteractWith, InteractionAction interactionAction, int value);
     PlayerInteractionSchema(std::string_view systemInteractWith, std::string_view interactionAction, int value);
+
+    /// A switch was turned on or off.
+    static PlayerInteractionSchema Toggled(std::string_view name, bool on) {
+        return {name, InteractionAction::TOGGLED, on ? 1 : 0};
+    }
 };
 
 /// A pop-up, from its opening to the way it was closed. See PopUpBase::CreateSchema.

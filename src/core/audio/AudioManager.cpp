@@ -1,6 +1,8 @@
 #include "core/audio/AudioManager.h"
 
+#include "analytics/schema/AppSchemas.h"
 #include "core/audio/AudioChannel.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/save/Buckets.h"
 
@@ -114,11 +116,13 @@ Engine::Ref<Engine::AudioSource> AudioManager::GetAudioSourceForChannel(int chan
 void AudioManager::SetMusicEnabled(bool enabled) {
     m_musicEnabled = enabled;
     ApplyAndSaveSwitches();
+    Vovaduva::Analytics()->AddEvent(LmAnalytics::PlayerInteractionSchema::Toggled("Audio Music", enabled));
 }
 
 void AudioManager::SetSFXEnabled(bool enabled) {
     m_sfxEnabled = enabled;
     ApplyAndSaveSwitches();
+    Vovaduva::Analytics()->AddEvent(LmAnalytics::PlayerInteractionSchema::Toggled("Audio SFX", enabled));
 }
 
 void AudioManager::ApplyAndSaveSwitches() {

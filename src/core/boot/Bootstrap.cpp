@@ -1,13 +1,17 @@
 #include "core/boot/Bootstrap.h"
 
+#include "analytics/attribution/AttributionManager.h"
+#include "analytics/consent/GDPRData.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettings.h"
 #include "core/device/LmIDFAManager.h"
 #include "core/device/LocalPushNotification.h"
 #include "core/device/NetworkSettingsManager.h"
 #include "core/events/CoreEvents.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/AudioAccess.h"
 #include "core/facade/CoreAccess.h"
+#include "core/facade/GDPRAccess.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
@@ -75,6 +79,7 @@ void Bootstrap::Describe(Engine::Fields<Bootstrap>& fields) {
     fields.Add("marketInterface", &Bootstrap::m_marketInterface);
     fields.Add("ratingInterface", &Bootstrap::m_ratingInterface);
     fields.Add("audioInterface", &Bootstrap::m_audioInterface);
+    fields.Add("gdprInterface", &Bootstrap::m_gdprInterface);
     fields.Add("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
     fields.Add("gameCoreInterface", &Bootstrap::m_gameCoreInterface);
     fields.Add("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
@@ -98,6 +103,9 @@ void Bootstrap::Boot() {
     InitialiseGameCore();
     InitialiseServer();
     InitialiseGameSettings();
+    InitialiseAnalytics();
+    InitialiseConsent();
+    m_attributionManager = CreateService<LmAttribution::AttributionManager>();
     InitialiseLocalisation();
     m_localPushNotification->Initialise();
     InitialiseMarket();
@@ -151,6 +159,19 @@ void Bootstrap::InitialiseServer() {
 void Bootstrap::InitialiseGameSettings() {
     m_gameSettingsManager = CreateService<GameSettingsManager>(m_gameSettingsInterface.Get());
     Vovaduva::InitialiseGameSettingsVovaduva(m_gameSettingsManager.get());
+}
+
+void Bootstrap::InitialiseAnalytics() {
+    m_analyticsHandler = std::make_shared<LmAnalytics::AnalyticsHandler>();
+    m_analyticsManager = std::make_shared<LmAnalytics::AnalyticsManager>();
+    m_analyticsHandler->Initialize(Vovaduva::Server()->GetPlayerID());
+    m_analyticsManager->Initialize();
+    Vovaduva::InitialiseAnalyticsVovaduva(m_analyticsHandler.get(), m_analyticsManager.get());
+}
+
+void Bootstrap::InitialiseConsent() {
+    m_gdprManager = CreateService<LmGDPR::GDPRManager>(m_gdprInterface.Get());
+    Vovaduva::InitialiseGDPRVovaduva(m_gdprManager.get());
 }
 
 void Bootstrap::InitialiseLocalisation() {
@@ -210,18 +231,26 @@ void Bootstrap::OnUpdate() {
 }
 
 void Bootstrap::OnPause(bool paused) {
+    Tell(m_analyticsManager, &LmAnalytics::AnalyticsManager::AppSuspendHasBegun, paused);
     Engine::Guarded([paused] { CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused); });
     Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPause, paused);
+    Tell(m_attributionManager, &LmAttribution::AttributionManager::DoOnApplicationPause, paused);
+    Tell(m_analyticsHandler, &LmAnalytics::AnalyticsHandler::DoOnApplicationPause, paused);
+    Tell(m_analyticsManager, &LmAnalytics::AnalyticsManager::DoOnApplicationPause, paused);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationPause, paused);
     Tell(m_gameSettingsManager, &GameSettingsManager::DoOnApplicationPause, paused);
+    Tell(m_gdprManager, &LmGDPR::GDPRManager::DoOnApplicationPause, paused);
     Tell(m_server, &Server::DoOnApplicationPause, paused);
     Tell(m_localPushNotification, &LocalPushNotification::DoOnApplicationPause, paused);
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(paused);
 }
 
 void Bootstrap::OnQuit() {
+    Tell(m_analyticsManager, &LmAnalytics::AnalyticsManager::AppSuspendHasBegun, true);
     Engine::Guarded(CoreEvents::SendHighPriorityOnApplicationQuitEvent);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationQuit);
+    Tell(m_analyticsHandler, &LmAnalytics::AnalyticsHandler::DoOnApplicationQuit);
+    Tell(m_analyticsManager, &LmAnalytics::AnalyticsManager::DoOnApplicationQuit);
     Tell(m_server, &Server::DoOnApplicationQuit);
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }

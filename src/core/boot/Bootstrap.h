@@ -38,6 +38,20 @@ class RatingInterface;
 class RatingsManager;
 } // namespace LmRating
 
+namespace LmAnalytics {
+class AnalyticsHandler;
+class AnalyticsManager;
+} // namespace LmAnalytics
+
+namespace LmAttribution {
+class AttributionManager;
+}
+
+namespace LmGDPR {
+class GDPRInterface;
+class GDPRManager;
+} // namespace LmGDPR
+
 /// The boot object. It creates every service in a fixed order, hands each to the facade, switches the game's objects
 /// on, and passes pauses and the quit on to the services. A service must not use one that is created after it while it
 /// initialises. Nothing is torn down before the run ends.
@@ -59,6 +73,8 @@ private:
     void InitialiseGameCore();
     void InitialiseServer();
     void InitialiseGameSettings();
+    void InitialiseAnalytics();
+    void InitialiseConsent();
     void InitialiseLocalisation();
     void InitialiseMarket();
     void InitialiseRating();
@@ -77,6 +93,7 @@ private:
     Engine::Ref<LmMarket::MarketInterface> m_marketInterface;
     Engine::Ref<LmRating::RatingInterface> m_ratingInterface;
     Engine::Ref<AudioInterface> m_audioInterface;
+    Engine::Ref<LmGDPR::GDPRInterface> m_gdprInterface;
     Engine::Ref<GameSettingsInterface> m_gameSettingsInterface;
     Engine::Ref<GameCoreInterface> m_gameCoreInterface;
     std::vector<Engine::Ref<Engine::SceneObject>> m_sceneExecutionOrder;
@@ -97,6 +114,10 @@ private:
     std::shared_ptr<Server> m_server;
     std::shared_ptr<PlayerHandler> m_playerHandler;
     std::shared_ptr<GameSettingsManager> m_gameSettingsManager;
+    std::shared_ptr<LmAnalytics::AnalyticsHandler> m_analyticsHandler;
+    std::shared_ptr<LmAnalytics::AnalyticsManager> m_analyticsManager;
+    std::shared_ptr<LmGDPR::GDPRManager> m_gdprManager;
+    std::shared_ptr<LmAttribution::AttributionManager> m_attributionManager;
     std::shared_ptr<TextManager> m_textManager;
     std::shared_ptr<LmMarket::MarketManager> m_marketManager;
     std::shared_ptr<LmRating::RatingsManager> m_ratingsManager;

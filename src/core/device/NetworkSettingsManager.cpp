@@ -1,5 +1,6 @@
 #include "core/device/NetworkSettingsManager.h"
 
+#include "analytics/named/Events.h"
 #include "core/facade/Lumora.h"
 #include "core/stats/UseStatsManager.h"
 #include "core/ui/CoreUI.h"
@@ -20,6 +21,7 @@ bool NetworkSettingsManager::CheckCanPlay(Engine::Action closeCallback) {
     if (!IsInAirplaneMode() || !m_delegate || !m_delegate->GetForceConnectionPopUp() || !IsConnectionRequired()) {
         return true;
     }
+    Lumora::SendEvent(LmAnalytics::Events::NO_INTERNET_CONNECTION);
     PopUpBase::ShowPopup<PopUpForceConnection>(m_delegate->GetForceConnectionPopUp(), std::move(closeCallback));
     return false;
 }

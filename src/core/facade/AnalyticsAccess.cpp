@@ -8,7 +8,9 @@ void Vovaduva::AnalyticsAccess::SendEvent(std::string_view eventName) {
 
 void Vovaduva::AnalyticsAccess::SendEvent(std::string_view eventName, std::string_view paramName,
                                           const Json::Value& paramVal) {
-    SendEvent(eventName, {Handler::Param(paramName, paramVal)});
+    if (m_analyticsHandler) {
+        m_analyticsHandler->SendEvent(eventName, paramName, paramVal);
+    }
 }
 
 void Vovaduva::AnalyticsAccess::SendEvent(std::string_view eventName, const std::vector<Handler::Param>& moreParams) {

@@ -11,6 +11,7 @@ public:
     bool HasGivenConsent() const { return m_gdprManager->HasGivenConsent(); }
     bool HasAnsweredGDPR() const { return m_gdprManager->HasAnsweredGDPR(); }
     bool DoesGDPRApply() const { return m_gdprManager && m_gdprManager->DoesGDPRApply(); }
+    bool CanTrack() const { return m_gdprManager->CanTrack(); }
     void SetConsentRecord(std::shared_ptr<GDPRConsentRecord> record) {
         m_gdprManager->SetConsentRecord(std::move(record));
     }

@@ -1,5 +1,7 @@
 #include "core/facade/Lumora.h"
 
+#include "analytics/schema/AdSchemas.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
@@ -136,6 +138,20 @@ std::shared_ptr<GameSettings> GetGameSettings() {
 }
 
 // Analytics
+
+void SendEvent(std::string_view eventName) {
+    Vovaduva::Analytics()->SendEvent(eventName);
+}
+
+void SendProgressionEvent(int level, int stage, LmAnalytics::AnalyticsHandler::ProgressPhase phase,
+                          LmAnalytics::AnalyticsHandler::ProgressState progressState, int score) {
+    Vovaduva::Analytics()->SendProgressionEvent(level, stage, phase, progressState, score);
+}
+
+void IncreaseRewardAdOfferedCount() {
+    const auto event = Vovaduva::Analytics()->GetOrJoinEvent<LmAnalytics::RewardAdOfferedSchema>();
+    event->SetOfferedCount(event->OfferedCount() + 1);
+}
 
 // Ads
 

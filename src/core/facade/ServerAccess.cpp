@@ -39,3 +39,7 @@ std::string Vovaduva::ServerAccess::GetInstallID() const {
 std::string Vovaduva::ServerAccess::GetPlatformID() const {
     return m_server->GetAuthPlayer().authGameEditionId;
 }
+
+std::string Vovaduva::ServerAccess::GetBaseURI() const {
+    return m_server->BaseURI();
+}

@@ -23,6 +23,9 @@ public:
 
     bool GetIsLiveEnvironment() const;
 
+    /// The game server's address, which ends with "/".
+    std::string GetBaseURI() const;
+
     /// Empty when the test has assigned no group.
     std::string GetClientABGroupIDFromTestID(const std::string& testID) const;
 

@@ -1,5 +1,7 @@
 #include "core/haptics/HapticsManager.h"
 
+#include "analytics/schema/AppSchemas.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/input/ControlPress.h"
 #include "core/save/Buckets.h"
@@ -25,6 +27,7 @@ bool HapticsManager::Enabled() const {
 
 void HapticsManager::SetEnabled(bool enabled) {
     Vovaduva::Core()->SetBool(BucketHaptic::HAPTIC_ENABLED, enabled);
+    Vovaduva::Analytics()->AddEvent(LmAnalytics::PlayerInteractionSchema::Toggled("Haptics", enabled));
 }
 
 void HapticsManager::Trigger(HapticType /*type*/) {

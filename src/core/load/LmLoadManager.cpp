@@ -1,6 +1,8 @@
 #include "core/load/LmLoadManager.h"
 
+#include "analytics/schema/AppSchemas.h"
 #include "core/events/LmLoadEvents.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Lumora.h"
 #include "core/localisation/LocalisationKeys.h"
@@ -100,6 +102,8 @@ void LmLoadGameSettings::OnUpdate() {
     }
 }
 
-void LmLoadGameSettings::Release(bool /*gameSettingsReceived*/) {
+void LmLoadGameSettings::Release(bool gameSettingsReceived) {
+    const int boots = Vovaduva::Core()->GetUseStats()->GetNumberOfBoots();
+    Vovaduva::Analytics()->AddEvent(LmAnalytics::GameLoadedSchema(boots, gameSettingsReceived));
     Vovaduva::GameCore()->UnregisterObject(this);
 }

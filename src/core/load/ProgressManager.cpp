@@ -1,6 +1,8 @@
 #include "core/load/ProgressManager.h"
 
+#include "analytics/schema/GameSchemas.h"
 #include "core/events/GameCoreEvents.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/save/Buckets.h"
 
@@ -40,4 +42,12 @@ bool ProgressManager::CompleteStage(int levelSize, int score, int stageNumber) {
     return levelCompleted;
 }
 
-void ProgressManager::SendLevelProgressEvent(int /*level*/, int /*stage*/, State /*state*/, int /*score*/) {}
+void ProgressManager::SendLevelProgressEvent(int level, int stage, State state, int score) {
+    using Named = LmAnalytics::AnalyticsHandler;
+    using Schema = LmAnalytics::GameLevelProgressSchema;
+
+    // The three enumerations list the same states in the same order.
+    Vovaduva::Analytics()->SendProgressionEvent(level, stage, Named::ProgressPhase::LEVEL_PROGRESS,
+                                                static_cast<Named::ProgressState>(state), score);
+    Vovaduva::Analytics()->AddEvent(Schema(level, stage, static_cast<Schema::ProgressState>(state)));
+}

@@ -1,6 +1,8 @@
 #include "core/stats/UseStatsManager.h"
 
+#include "analytics/named/Events.h"
 #include "core/events/CoreEvents.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/save/Buckets.h"
 #include "core/ui/PopUpBase.h"
@@ -60,6 +62,13 @@ void UseStatsManager::EndSession() {
     if (m_saveData) {
         m_saveData->SetLong(BucketUseStats::SESSION_FINISHED_TIME_STAMP, {}, TimeUtils::GetEpochTimeMills());
         m_saveData->SetLong(BucketUseStats::ACCUMULATIVE_SESSION_TIME, {}, GetAccumulativeSessionTime());
+    }
+    if (const Json::Table parameters = GetSessionLengthParameters(); Vovaduva::Analytics() && !parameters.empty()) {
+        std::vector<LmAnalytics::AnalyticsHandler::Param> list;
+        for (const auto& [name, value] : parameters) {
+            list.emplace_back(name, value);
+        }
+        Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::SESSION_LENGTH, list);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/ui/LmIDFAPopUp.h"
 
+#include "analytics/schema/AppSchemas.h"
 #include "core/facade/Lumora.h"
 #include "core/localisation/LocalisationKeys.h"
 #include "engine/ui/Text.h"
@@ -25,7 +26,14 @@ void LmIDFAPopUp::Describe(Engine::Fields<LmIDFAPopUp>& fields) {
         .Operation("SoftPopupClosed", &LmIDFAPopUp::SoftPopupClosed);
 }
 
+void LmIDFAPopUp::Init(bool placement) {
+    if (const auto schema = GetSchema()) {
+        schema->SetValue(placement ? 0 : 1);
+    }
+}
+
 void LmIDFAPopUp::OnStart() {
+    CreateSchema();
     const std::shared_ptr<LmIDFASettings> settings = Lumora::GetGameSettings()->idfaSettings;
     const bool forceAccept = settings && settings->softForceAccept;
     Engine::SetActive(m_declineButton, !forceAccept);
@@ -39,9 +47,11 @@ void LmIDFAPopUp::OnStart() {
 }
 
 void LmIDFAPopUp::OnDeclinePressed() {
+    SetCloseType("reject");
     Close();
 }
 
 void LmIDFAPopUp::OnAcceptPressed() {
+    SetCloseType("accept");
     Close();
 }

@@ -11,6 +11,9 @@ class LmIDFAPopUp final : public PopUpBase {
 public:
     static void Describe(Engine::Fields<LmIDFAPopUp>& fields);
 
+    /// Notes the placement in the analytics event, which exists once the pop-up has started.
+    void Init(bool placement);
+
     void OnDeclinePressed();
     void OnAcceptPressed();
     void SoftPopupClosed() { Close(); }

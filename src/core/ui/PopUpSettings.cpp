@@ -1,5 +1,7 @@
 #include "core/ui/PopUpSettings.h"
 
+#include "analytics/named/Events.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/Lumora.h"
 #include "core/facade/MarketAccess.h"
@@ -25,6 +27,11 @@ void Animate(const Engine::Ref<UIAnimator>& toggle, std::string_view state) {
     if (toggle) {
         toggle->PlayAnimation(state);
     }
+}
+
+void ReportSwitch(std::string_view eventName, bool on) {
+    namespace Values = LmAnalytics::ParamValues;
+    Vovaduva::Analytics()->SendEvent(eventName, LmAnalytics::Params::STATUS, on ? Values::ON : Values::OFF);
 }
 
 std::string ComposeEmail() {
@@ -67,18 +74,21 @@ void PopUpSettings::OnStart() {
     Animate(m_soundToggle, Vovaduva::Audio()->SFXEnabled() ? ANIM_ON : ANIM_OFF);
     Engine::SetActive(m_hapticToggleGroup, Vovaduva::Haptics()->GetSupported());
     Animate(m_hapticToggle, Vovaduva::Haptics()->GetEnabled() ? ANIM_ON : ANIM_OFF);
+    Lumora::SendEvent(LmAnalytics::Events::SETTINGS_PRESSED);
     Lumora::PlaySFX(GetClicks().accepted);
 }
 
 void PopUpSettings::OnSoundTogglePressed() {
     const bool on = !Vovaduva::Audio()->SFXEnabled();
     Vovaduva::Audio()->SetSFXEnabled(on);
+    ReportSwitch(LmAnalytics::Events::SOUND_TOGGLED, on);
     ShowSwitched(m_soundToggle, on);
 }
 
 void PopUpSettings::OnHapticTogglePressed() {
     const bool on = !Vovaduva::Haptics()->GetEnabled();
     Vovaduva::Haptics()->SetEnabled(on);
+    ReportSwitch(LmAnalytics::Events::HAPTIC_TOGGLED, on);
     ShowSwitched(m_hapticToggle, on);
 }
 

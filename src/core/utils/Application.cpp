@@ -58,3 +58,14 @@ std::string VendorID::Get() {
     }
     return id;
 }
+
+std::string Guid::New() {
+    // The fixed bits mark it as a random one: version 4, first variant.
+    const std::uint64_t high = (Engine::Random::Bits() & ~std::uint64_t{0xF000}) | 0x4000;
+    const std::uint64_t low = Engine::Random::Bits() >> 2 | std::uint64_t{1} << 63;
+    std::string text = fmt::format("{:016x}{:016x}", high, low);
+    for (const std::size_t hyphen : {8U, 13U, 18U, 23U}) {
+        text.insert(hyphen, 1, '-');
+    }
+    return text;
+}

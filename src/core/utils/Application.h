@@ -30,3 +30,10 @@ namespace VendorID {
 std::string Get();
 
 } // namespace VendorID
+
+namespace Guid {
+
+/// A random one, as 36 lower-case characters. Not for secrets.
+std::string New();
+
+} // namespace Guid

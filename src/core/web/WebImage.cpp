@@ -1,6 +1,8 @@
 #include "core/web/WebImage.h"
 
+#include "analytics/named/Events.h"
 #include "core/behaviours/CoroutineHelper.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -135,6 +137,15 @@ Engine::Routine LoadFile(std::shared_ptr<Job> job, std::filesystem::path file, E
     co_await Engine::EndOfFrame();
 }
 
+void ReportOverSize(const std::string& url, const Engine::WebTransfer& transfer) {
+    if (const auto analytics = Vovaduva::Analytics()) {
+        analytics->SendEvent(LmAnalytics::Events::IMAGE_OVER_SIZE_LIMIT,
+                             {{"url", url},
+                              {"contentLength", transfer.AnnouncedBytes()},
+                              {"downloadedBytes", transfer.ReceivedBytes()}});
+    }
+}
+
 } // namespace
 
 void Request(std::string url, SuccessCallback successCallback, FailedCallback failedCallback,
@@ -201,10 +212,14 @@ std::uint64_t GetHashCodeInt64(std::string_view input) {
     return std::uint64_t{HashOf(input.substr(0, half))} << 32 | HashOf(input.substr(half));
 }
 
-Engine::Routine WatchProgress(std::shared_ptr<Engine::WebTransfer> transfer, [[maybe_unused]] std::string url,
+Engine::Routine WatchProgress(std::shared_ptr<Engine::WebTransfer> transfer, std::string url,
                               ProgressCallback progressCallback, bool ignoreFileSize) {
+    bool reported = false;
     while (true) {
         const std::int64_t size = std::max(transfer->AnnouncedBytes(), transfer->ReceivedBytes());
+        if (size > ANALYTICS_TRIGGER_SIZE_DEFAULT && !std::exchange(reported, true)) {
+            ReportOverSize(url, *transfer);
+        }
         if (!ignoreFileSize && size > MAX_SIZE_BYTES) {
             transfer->Abort();
             co_return;

@@ -56,6 +56,9 @@ public:
 /// The id by which advertisers know the device. A platform that has none need not provide this.
 class AdvertisingIdentifier : public Service {
 public:
+    /// A device whose user has opted out gives an id of zeros.
+    static bool AllowsTracking(std::string_view id) { return id.find_first_not_of("0-") != std::string_view::npos; }
+
     /// `answer` gets the id in a later frame, or an empty text when the device withholds it.
     virtual void Request(std::function<void(const std::string&)> answer) = 0;
 };

@@ -6,7 +6,6 @@
 #include "engine/scene/Scenes.h"
 
 namespace Platform {
-namespace {
 
 namespace Services = Engine::Services;
 
@@ -20,8 +19,6 @@ void Deliver(const Engine::SceneObject& object, const std::string& operation, co
         }
     }
 }
-
-} // namespace
 
 std::string StandInDeviceLocation::GetCountry() const {
     return Services::Get<Engine::Device>().Facts().region;

@@ -6,9 +6,16 @@
 #include <set>
 #include <vector>
 
+namespace Engine {
+class SceneObject;
+}
+
 // Desktop stand-ins for a phone's plug-ins. They only keep a record, which tests read through
 // `Engine::Services::Find<Interface>().As<StandIn>()`.
 namespace Platform {
+
+/// Calls the operation of that name on the first of the object's components that describes one, as a plug-in does.
+void Deliver(const Engine::SceneObject& object, const std::string& operation, const std::string& argument);
 
 /// Grants whatever is requested.
 class StandInPermissions final : public Engine::Permissions {

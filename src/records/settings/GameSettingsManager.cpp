@@ -1,6 +1,11 @@
 #include "records/settings/GameSettingsManager.h"
 
+#include "analytics/schema/AppSchemas.h"
+#include "core/facade/AnalyticsAccess.h"
+#include "core/facade/CoreAccess.h"
 #include "core/facade/ServerAccess.h"
+#include "core/load/LmLoadManager.h"
+#include "core/stats/UseStatsManager.h"
 #include "engine/runtime/Time.h"
 #include "records/settings/GameSettings.h"
 #include "server/ServerEvents.h"
@@ -47,6 +52,17 @@ void GameSettingsManager::HandleFetched(std::shared_ptr<GameSettings> settings) 
     m_gameSettings = std::move(settings);
     Vovaduva::Server()->WriteOutCache();
     GameSettingsEvents::SendGameSettingsUpdatedEvent();
+    SendGameSettingsReceivedAnalyticEvent();
+}
+
+void GameSettingsManager::SendGameSettingsReceivedAnalyticEvent() const {
+    if (!Vovaduva::Analytics()) {
+        return;
+    }
+    const std::int64_t start = LmLoadGameSettings::LoadingStartTime();
+    const std::int64_t duration = start < 0 ? 0 : Engine::Time::EpochMilliseconds() - start - m_totalTimeInPause;
+    const int boots = Vovaduva::Core()->GetUseStats()->GetNumberOfBoots();
+    Vovaduva::Analytics()->AddEvent(LmAnalytics::GameSettingsReceivedSchema(static_cast<float>(duration), boots));
 }
 
 void GameSettingsManager::HandleCached(std::shared_ptr<GameSettings> settings) {

@@ -57,6 +57,8 @@ public:
     void DoOnApplicationPause(bool isPaused);
 
 private:
+    void SendGameSettingsReceivedAnalyticEvent() const;
+
     void GetGameSettingsSuccess(const ResponseObjectHandler& handler) override;
     void GetGameSettingsCache(const ResponseObjectHandler& handler) override;
 
