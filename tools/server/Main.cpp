@@ -24,7 +24,7 @@ void ServeUntilSignalled(const StandIn::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    StandIn::Options options{.port = StandIn::DEFAULT_PORT, .keepHistory = false};
+    StandIn::Options options{.port = StandIn::DEFAULT_PORT, .keepHistory = false, .promotions = true};
     CLI::App app("A stand-in for Pictoduel's game server, reachable from this machine only.");
     app.add_option("--data-dir", options.dataFolder, "Folder for the players and certificate.pem")->required();
     app.add_option("--port", options.port, "Port to listen on; 0 takes a free one")

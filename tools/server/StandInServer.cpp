@@ -39,7 +39,13 @@ struct Server::State {
     explicit State(const Options& options)
         : keepHistory(options.keepHistory), folder(options.dataFolder), identity(LoadOrMakeIdentity(folder.Path())),
           port(options.port), address("https://" + std::string(LOOPBACK) + ":" + std::to_string(port.Number()) + "/"),
-          fixtures(address), players(folder.Path() / "players.json"), api(fixtures, players) {}
+          fixtures(address), players(folder.Path() / "players.json"), api(fixtures, players) {
+        if (!options.promotions) {
+            for (const char* name : {"house-ads", "cross-promotion"}) {
+                fixtures.Patch(name, {{"hits", nullptr}, {"helper_objects", nullptr}});
+            }
+        }
+    }
 
     std::optional<HttpResponse> Handle(const HttpRequest& request) {
         std::unique_lock lock(mutex);

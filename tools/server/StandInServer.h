@@ -20,6 +20,8 @@ struct Options {
     int port = 0;
     /// Whether requests and events are kept for inspection.
     bool keepHistory = true;
+    /// Whether the fixtures' ads for other games are served. Without them a test meets only those that it patches in.
+    bool promotions = false;
 };
 
 /// One request as it arrived.

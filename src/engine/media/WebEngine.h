@@ -31,9 +31,9 @@ class WebPage {
 public:
     virtual ~WebPage() = default;
 
-    /// `url` is an http or https address.
+    /// Anything but an http or https address fails, inside this call.
     virtual void Load(const std::string& url) = 0;
-    virtual void LoadDocument(std::string html) = 0;
+    virtual void LoadDocument(const std::string& html) = 0;
     virtual void Reload() = 0;
 
     /// Runs `script` at the start of each page from now on.

@@ -1,4 +1,5 @@
-// What AddressSanitizer needs to get along with the graphics driver. Other builds compile none of it.
+// What AddressSanitizer needs to get along with the graphics driver and the web engine. Other builds compile none of
+// it.
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -18,6 +19,12 @@ extern "C" int dlclose(void*) noexcept {
 /// The software driver frees megabytes with each kernel pass, and the default quarantine would hold on to them.
 extern "C" const char* __asan_default_options() {
     return "quarantine_size_mb=32";
+}
+
+/// The web engine is never shut down, and keeps its pointers in a heap of its own that the leak check cannot see. Only
+/// the first frame of these stacks is known, so it is the allocating library that is named.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libWPEWebKit-\nleak:libWPEBackend-fdo-\nleak:libwpe-\nleak:libglib-2.0\nleak:libwayland-server\n";
 }
 
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
