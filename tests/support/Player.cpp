@@ -56,6 +56,11 @@ void Player::PlayRound(Effort effort) {
     Await("LevelCompleteScreen");
 }
 
+void Player::Claim() {
+    m_game.Tap("Claim");
+    Await("the results to close", [this] { return !m_game.IsShown("LevelCompleteScreen"); });
+}
+
 void Player::StartRound() {
     if (m_game.IsShown("StartScreen")) {
         m_game.Tap("StartScreen/Play");

@@ -25,6 +25,9 @@ public:
     /// From the home screen or matchmaking, until the results screen has opened.
     void PlayRound(Effort effort);
 
+    /// On the results screen, takes the points and waits for the screen that follows.
+    void Claim();
+
     // The steps of a round.
     void StartRound();
     void TracePicture();

@@ -108,9 +108,11 @@ private:
         for (Vector2& point : path) {
             // The edge of the board guides a careful hand, which so makes smaller errors near it.
             const Vector2 fromMiddle = point - SIGHT_SIZE / 2.0f;
-            const Vector2 freedom = glm::clamp((SIGHT_SIZE / 2.0f - glm::abs(fromMiddle) - BRUSH_RADIUS) / 45.0f, 0.0f, 1.0f);
+            const Vector2 freedom =
+                glm::clamp((SIGHT_SIZE / 2.0f - glm::abs(fromMiddle) - BRUSH_RADIUS) / 45.0f, 0.0f, 1.0f);
             const Vector2 error = m_proportions.At(point) + fromMiddle * (m_scale - 1) + miss;
-            point = KeepOnBoard(point + error * glm::mix(freedom, Vector2(1), m_painter.BySkill(1, 0)) + tremor.At(point));
+            point =
+                KeepOnBoard(point + error * glm::mix(freedom, Vector2(1), m_painter.BySkill(1, 0)) + tremor.At(point));
         }
         return path;
     }
@@ -156,8 +158,7 @@ Stroke Record(const Motion& motion, float pace, float notBefore) {
         if (time > Rules::REPLAY_SECONDS) {
             break;
         }
-        stroke.positions.push_back(ToWorld(motion.path[i]));
-        stroke.times.push_back(time);
+        stroke.AddPoint(ToWorld(motion.path[i]), time);
         notBefore = time + MIN_INTERVAL;
         kept = i;
     }

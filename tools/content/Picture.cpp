@@ -1,6 +1,7 @@
 #include "content/Picture.h"
 
 #include "content/Rules.h"
+#include "game/recording/DrawingData.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -100,7 +101,7 @@ std::filesystem::path Picture::StencilFile() const {
 }
 
 std::filesystem::path Picture::RecordingFile(int score) const {
-    return assets / fmt::format("DrawingData/{}_{:02}.txt", id, score);
+    return assets / "DrawingData" / (DrawingData::DrawingDataContainer::NameFor(id, score) + ".txt");
 }
 
 std::vector<int> Picture::RecordedScores() const {

@@ -1,5 +1,7 @@
 #include "game/pictures/PictureManager.h"
 
+#include "analytics/named/Events.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/json/JsonSerializer.h"
 #include "core/stats/UseStatsManager.h"
 #include "core/utils/ListExtensions.h"
@@ -10,6 +12,8 @@
 #include "game/pictures/ColourManager.h"
 #include "game/progression/XPManager.h"
 #include "game/round/AnalyticHelper.h"
+#include "game/round/UserDrawer.h"
+#include "game/scoring/ScoreUtil.h"
 #include "game/tutorial/FTUEManager.h"
 
 namespace {
@@ -136,5 +140,18 @@ void PictureManager::SaveLastWords() const {
 }
 
 void PictureManager::SendGameOverEvent() const {
+    namespace Params = LmAnalytics::Params;
+    if (const auto& analytics = Vovaduva::Analytics()) {
+        analytics->SendEvent(LmAnalytics::Events::PICTODUEL_GAME_OVER_STATS,
+                             {{Params::PAINTING_ID, m_currentPictureID},
+                              {Params::SCORE, ScoreUtil::Instance()->PlayerScore()},
+                              {Params::TIME, Tuning()->gameLength},
+                              {Params::COLOR_SWITCHED, AnalyticHelper::ColoursSwitched()},
+                              {Params::STROKES_USED, AnalyticHelper::StrokesUsed()},
+                              {Params::XP_LEVEL, XPManager::GetXPLevel()},
+                              {Params::NUMBER_OF_GAMES, Vovaduva::Core()->GetUseStats()->GetTotalNumberOfPlays()},
+                              {Params::POSITION, ScoreUtil::Instance()->PlayerPos()},
+                              {Params::STENCIL_USED, UserDrawer::StencilUsed() ? 1 : 0}});
+    }
     AnalyticHelper::Reset();
 }

@@ -1,5 +1,7 @@
 #include "game/tutorial/FTUEManager.h"
 
+#include "analytics/named/Events.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/Lumora.h"
 #include "engine/io/Preferences.h"
 #include "game/flow/GameplayEvents.h"
@@ -45,4 +47,8 @@ void FTUEManager::CompleteStage() {
 void FTUEManager::CompletedFTUE(int stage) {
     m_firstStageComplete = true;
     Engine::Preferences::SetInt(FTUE, stage);
+    if (stage == STAGE_TWO && Vovaduva::Analytics()) {
+        Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::TUTORIAL_PLAYED, LmAnalytics::Params::SCORE,
+                                         RenderCameraController::Instance()->GetFTUEScoreAverage());
+    }
 }
