@@ -1,5 +1,7 @@
 #include "server/Server.h"
 
+#include "analytics/named/Events.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/json/JsonSerializer.h"
 #include "core/utils/Application.h"
 #include "core/utils/Crypto.h"
@@ -67,6 +69,12 @@ void Server::Initialise(IDelegate* delegate) {
     InitialiseCache();
     PlayersRequest::SetNewUserCreatedServerCallback(
         Engine::Bind(this, [this](const auto& reply) { SaveNewPlayerCreatedAuthDetails(*reply); }));
+}
+
+void Server::Start() const {
+    if (m_isNewInstallation) {
+        Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::NEW_GAME_INSTALLATION);
+    }
 }
 
 void Server::SetEnviroment(ServerEnviromentID environment) {

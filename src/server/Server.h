@@ -66,6 +66,9 @@ public:
     /// Loads the credentials and the cache and starts the queue. `delegate` may be null.
     void Initialise(IDelegate* delegate);
 
+    /// Tells analytics when this is the first run of an installation.
+    void Start() const;
+
     /// Queues the request, or joins an identical one that is pending, and gives its queue key.
     ///
     /// A cached reply younger than `cacheTimeout` milliseconds goes to `finishedCallback` inside this call, and nothing

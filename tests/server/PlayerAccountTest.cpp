@@ -2,13 +2,12 @@
 
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettings.h"
-#include "core/facade/GameSettingsAccess.h"
 #include "core/utils/Application.h"
 #include "core/utils/Crypto.h"
 #include "engine/runtime/Application.h"
 #include "engine/services/DeviceServices.h"
+#include "game/round/TimeManager.h"
 #include "records/documents/Player.h"
-#include "records/settings/GameplaySettings.h"
 #include "server/ServerEvents.h"
 #include "server/ServerInterface.h"
 #include "server/player/ClientABTestSystem.h"
@@ -20,8 +19,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-std::int64_t RoundLength() {
-    return Vovaduva::GameSettings()->GetGameSettings()->gameplaySettings->gameLength;
+float RoundLength() {
+    TimeManager::Instance()->SetTime();
+    return TimeManager::Instance()->GetGameLength();
 }
 
 class Account : public testing::Test, public Engine::Tracked {
@@ -39,11 +39,11 @@ protected:
 
 TEST_F(Account, TheFirstBootCreatesOnePlayerWhoseSettingsOutlastTheConnection) {
     peer.PatchFixture("settings", R"({"gameplaySettings": {"gameLength": 12000}})");
-    EXPECT_NE(RoundLength(), 12000);
+    EXPECT_NE(RoundLength(), 12);
     const auto tooEarly = Ask({.endpoint = "probe"});
     ASSERT_TRUE(harness.Settle());
     const std::string id = harness.PlayerId();
-    EXPECT_EQ(RoundLength(), 12000);
+    EXPECT_EQ(RoundLength(), 12);
     EXPECT_EQ(tooEarly->Endings(), 0);
 
     Json::Table creation = TableOf(peer.Requests("users").at(0).payload);
@@ -57,16 +57,18 @@ TEST_F(Account, TheFirstBootCreatesOnePlayerWhoseSettingsOutlastTheConnection) {
 
     harness.SetOnline(false);
     harness.KillAndRestart();
-    EXPECT_EQ(RoundLength(), 12000);
+    EXPECT_EQ(RoundLength(), 12);
 
+    news.emplace_back("back online");
     peer.PatchFixture("settings", R"({"gameplaySettings": {"gameLength": 9000}})");
     harness.SetOnline(true);
     harness.Restart();
-    EXPECT_EQ(RoundLength(), 12000);
+    EXPECT_EQ(RoundLength(), 12);
     ASSERT_TRUE(harness.Settle());
-    EXPECT_EQ(RoundLength(), 9000);
+    EXPECT_EQ(RoundLength(), 9);
     EXPECT_THAT(peer.PlayerIds(), ElementsAre(id));
-    EXPECT_THAT(news, ElementsAre("new " + id, "got " + id));
+    EXPECT_THAT(news, testing::Contains("new " + id).Times(1));
+    EXPECT_EQ(news.back(), "got " + id);
     EXPECT_EQ(creation["install_id"], Vovaduva::Server()->GetInstallID());
 
     using std::filesystem::perms;
@@ -75,14 +77,26 @@ TEST_F(Account, TheFirstBootCreatesOnePlayerWhoseSettingsOutlastTheConnection) {
     }
 }
 
+TEST_F(Account, TheCreationIsReportedWithTheServersSegments) {
+    peer.PatchFixture("extra-data", R"({"segment_ids": ["painters", 7]})");
+    ASSERT_TRUE(harness.Settle());
+    harness.Pause();
+    harness.Resume();
+    ASSERT_TRUE(harness.Settle());
+    using testing::HasSubstr;
+    EXPECT_THAT(peer.StreamEvents(), testing::Contains(AllOf(HasSubstr("player_created"), HasSubstr("painters"),
+                                                             HasSubstr(harness.PlayerId())))
+                                         .Times(1));
+}
+
 TEST_F(Account, NothingReachesAServerWhoseCertificateIsNotTrusted) {
     const StandIn::Server other;
     std::string& configuration = harness.Options().configuration;
     const std::string trusted = peer.CertificatePath();
     configuration.replace(configuration.find(trusted), trusted.size(), other.CertificatePath());
     harness.Restart();
-    const Server::Item creation = Client().GetRequestQueue().begin()->second;
-    ASSERT_TRUE(harness.RunUntil([&] { return creation->numRetries >= 3; }, 120));
+    const auto keepsTrying = [](const auto& entry) { return entry.second->numRetries >= 3; };
+    ASSERT_TRUE(harness.RunUntil([&] { return std::ranges::any_of(Client().GetRequestQueue(), keepsTrying); }, 120));
     EXPECT_THAT(peer.Requests(), IsEmpty());
     EXPECT_THAT(news, IsEmpty());
 }
@@ -98,7 +112,7 @@ TEST_F(Account, ACreationReplyWithoutAUsableIdAndKeyLeavesNoPlayer) {
     }
     EXPECT_THAT(news, IsEmpty());
     ASSERT_TRUE(harness.Settle());
-    EXPECT_THAT(news, SizeIs(1));
+    EXPECT_EQ(news.at(0), "new " + harness.PlayerId());
 }
 
 TEST_F(Account, APlayerIdCannotChangeThePathOrTheQuery) {

@@ -1,7 +1,10 @@
 #include "server/player/PlayerHandler.h"
 
+#include "analytics/schema/AppSchemas.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettings.h"
+#include "core/facade/AnalyticsAccess.h"
+#include "core/facade/GDPRAccess.h"
 #include "core/utils/Crypto.h"
 #include "engine/base/Strings.h"
 #include "engine/services/DeviceServices.h"
@@ -31,12 +34,15 @@ void PlayerHandler::CreateOrGetPlayer(const ClientABTestSystem& clientABTestSyst
 }
 
 void PlayerHandler::PlayerCreated(const std::shared_ptr<Player>& player) {
+    Vovaduva::Analytics()->SetPlayerID(PlayerID());
+    Vovaduva::Analytics()->AddEvent(LmAnalytics::PlayerCreatedSchema(player ? player->country : "", m_segmentIDs));
     SetPlayer(player);
     ServerEvents::SendNewPlayerEvent(player);
 }
 
-void PlayerHandler::HandlePlayer(const std::shared_ptr<Player>& player, const ResponseObjectHandler& /*handler*/) {
+void PlayerHandler::HandlePlayer(const std::shared_ptr<Player>& player, const ResponseObjectHandler& handler) {
     SetPlayer(player);
+    Vovaduva::GDPR()->SetConsentRecord(handler.GetHelperObject<GDPRConsentRecord>());
     ServerEvents::SendGotPlayerEvent(player);
 }
 
@@ -66,6 +72,7 @@ void PlayerHandler::GotAdvertisingIdentifier(const std::string& advertisingId) {
     if (m_player && advertisingId.find_first_not_of("0-") != std::string::npos) {
         m_playerServer.UpdatePlayerAdvertisingID(PlayerID(), hash);
     }
+    Vovaduva::Analytics()->AddEvent(LmAnalytics::AdvertisingIDSchema(hash));
 }
 
 void PlayerHandler::GotNotificationToken(const std::string& token) {

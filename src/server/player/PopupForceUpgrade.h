@@ -8,6 +8,7 @@ public:
     static void Describe(Engine::Fields<PopupForceUpgrade>& fields);
 
 private:
+    void OnCreate() override;
     bool AllowHardBackButtonPress() const override { return false; }
     void OnUpgradePressed();
 };
