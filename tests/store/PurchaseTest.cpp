@@ -198,7 +198,7 @@ TEST_F(Purchases, WhatTheCatalogueLacksIsGrantedByALaterOne) {
 }
 
 TEST_F(Purchases, TheStoreIsNotToldOfAPurchaseThatCouldNotBeSaved) {
-    Engine::Services::Provide<Engine::FileSystem>(std::make_shared<Platform::DiskFileSystem>([] { return true; }));
+    Engine::Services::Provide<Engine::FileSystem>(std::make_shared<Platform::DiskFileSystem>([] { return false; }));
     Complete("no_ads");
     EXPECT_TRUE(Market().HasPurchasedNoAds());
     EXPECT_THAT(Store().acknowledged, IsEmpty());
