@@ -17,7 +17,7 @@ protected:
         Market().DoCurrencyTransaction("coin", amount, description);
     }
     static std::string Entry(int index) {
-        return Preferences::GetString("transhist_transaction_" + std::to_string(index));
+        return SavedJson("transhist_transaction_" + std::to_string(index));
     }
     std::string OnServer(const std::string& pointer) { return m_app.peer.PlayerState(m_app.PlayerId(), pointer); }
 

@@ -126,7 +126,7 @@ TEST_F(Purchases, TheSheetCancelsOrBuysAndTheReceiptOutlivesACrash) {
     m_app.SetOnline(false);
     m_app.KillAndRestart();
     EXPECT_TRUE(Market().HasPurchasedNoAds());
-    EXPECT_EQ(Engine::Preferences::GetString("products_restore"),
+    EXPECT_EQ(SavedJson("products_restore"),
               fmt::format(R"({{"products":[{{"productDefID":"no_ads","receipt":"unpaid:{0}","restore":false,)"
                           R"("localisedPrice":"2.99","currencyCode":"USD","subscription":false,)"
                           R"("transactionID":"{0}"}}]}})",
@@ -228,6 +228,27 @@ TEST_F(Purchases, ARestoreNeedsAStoreThatHasOne) {
     EXPECT_TRUE(Market().GetSubscribed());
     EXPECT_TRUE(Saved().at(0).subscription);
     EXPECT_FALSE(Lumora::GetBool(BucketProducts::UPGRADE_RESTORE_REQUIRED));
+}
+
+TEST_F(Purchases, AreReportedToAnalytics) {
+    m_app.peer.PatchFixture("settings", R"({"firehoseSettings": {"countToSend": 1}})");
+    Reload();
+    Store().flow = Flow::FAIL;
+    Buy("coin_pouch");
+    Complete("coin_pouch");
+    Buy("golden_brush");
+    Settle();
+
+    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+             {"iap_failed", "coin_pouch", "PaymentDeclined"},
+             {"iap_complete", "coin_pouch", "USD"},
+             {"game_item", "purchase from product golden_brush"},
+             {"currency_transaction", R"("game_currency_adjustment":-250)", R"("game_currency_balance":350)"}}) {
+        const auto hasAll = [&words](const std::string& event) {
+            return std::ranges::all_of(words, [&](const auto& word) { return event.find(word) != std::string::npos; });
+        };
+        EXPECT_EQ(std::ranges::count_if(m_app.peer.StreamEvents(), hasAll), 1) << words[0];
+    }
 }
 
 TEST_F(Purchases, ControlsFollowTheOwnershipOfNoAds) {

@@ -2,6 +2,7 @@
 
 #include "core/facade/Lumora.h"
 #include "core/facade/MarketAccess.h"
+#include "engine/base/Strings.h"
 #include "engine/io/Preferences.h"
 #include "platform/standin/StandInPurchasing.h"
 #include "records/documents/Product.h"
@@ -18,6 +19,11 @@ protected:
         return *Engine::Services::Find<Engine::Purchasing>().As<Platform::StandInPurchasing>();
     }
     static int Coins() { return Market().GetBalanceForCurrency("coin"); }
+
+    /// The JSON text under a preference key, without the spaces between its members.
+    static std::string SavedJson(std::string_view key) {
+        return Engine::Strings::ReplaceAll(Engine::Preferences::GetString(key), ", ", ",");
+    }
 
     /// Until the server and the store have answered all that was asked.
     void Settle() {

@@ -112,6 +112,7 @@ void Bootstrap::Boot() {
     InitialiseRating();
     InitialiseAudio();
     InitialiseHaptics();
+    m_marketManager->SetAnalyticsHandler(m_analyticsHandler.get());
     ActivateSceneObjects();
 }
 

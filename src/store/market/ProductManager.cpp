@@ -4,6 +4,7 @@
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/Lumora.h"
 #include "core/facade/MarketAccess.h"
+#include "core/facade/ServerAccess.h"
 #include "core/save/Buckets.h"
 #include "engine/base/Log.h"
 #include "engine/io/Preferences.h"
@@ -187,6 +188,8 @@ bool ProductManager::OnAppStorePurchasedComplete(const StoreProduct& storeProduc
     Preferences::SetString(RESTORE_PREFS_KEY, SavedForms::ToText(m_productsToRestore));
     AddAllRestoreDataToClientInventory();
     const bool saved = Preferences::Save();
+    // The list grants nothing without the catalogue, which the next start may be unable to fetch.
+    Vovaduva::Server()->WriteOutCache();
 
     // A product that the catalogue lacks is granted by the first catalogue that has it.
     if (const ProductPtr product = GetProductWithCode(storeProduct.id)) {
