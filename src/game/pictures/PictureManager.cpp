@@ -141,17 +141,16 @@ void PictureManager::SaveLastWords() const {
 
 void PictureManager::SendGameOverEvent() const {
     namespace Params = LmAnalytics::Params;
-    if (const auto& analytics = Vovaduva::Analytics()) {
-        analytics->SendEvent(LmAnalytics::Events::PICTODUEL_GAME_OVER_STATS,
-                             {{Params::PAINTING_ID, m_currentPictureID},
-                              {Params::SCORE, ScoreUtil::Instance()->PlayerScore()},
-                              {Params::TIME, Tuning()->gameLength},
-                              {Params::COLOR_SWITCHED, AnalyticHelper::ColoursSwitched()},
-                              {Params::STROKES_USED, AnalyticHelper::StrokesUsed()},
-                              {Params::XP_LEVEL, XPManager::GetXPLevel()},
-                              {Params::NUMBER_OF_GAMES, Vovaduva::Core()->GetUseStats()->GetTotalNumberOfPlays()},
-                              {Params::POSITION, ScoreUtil::Instance()->PlayerPos()},
-                              {Params::STENCIL_USED, UserDrawer::StencilUsed() ? 1 : 0}});
-    }
+    Vovaduva::Analytics()->SendEvent(
+        LmAnalytics::Events::PICTODUEL_GAME_OVER_STATS,
+        {{Params::PAINTING_ID, m_currentPictureID},
+         {Params::SCORE, ScoreUtil::Instance()->PlayerScore()},
+         {Params::TIME, Tuning()->gameLength},
+         {Params::COLOR_SWITCHED, AnalyticHelper::ColoursSwitched()},
+         {Params::STROKES_USED, AnalyticHelper::StrokesUsed()},
+         {Params::XP_LEVEL, XPManager::GetXPLevel()},
+         {Params::NUMBER_OF_GAMES, Vovaduva::Core()->GetUseStats()->GetTotalNumberOfPlays()},
+         {Params::POSITION, ScoreUtil::Instance()->PlayerPos()},
+         {Params::STENCIL_USED, UserDrawer::StencilUsed() ? 1 : 0}});
     AnalyticHelper::Reset();
 }

@@ -47,7 +47,7 @@ void FTUEManager::CompleteStage() {
 void FTUEManager::CompletedFTUE(int stage) {
     m_firstStageComplete = true;
     Engine::Preferences::SetInt(FTUE, stage);
-    if (stage == STAGE_TWO && Vovaduva::Analytics()) {
+    if (stage == STAGE_TWO) {
         Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::TUTORIAL_PLAYED, LmAnalytics::Params::SCORE,
                                          RenderCameraController::Instance()->GetFTUEScoreAverage());
     }
