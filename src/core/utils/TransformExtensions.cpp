@@ -2,6 +2,7 @@
 
 #include "core/utils/ListExtensions.h"
 #include "engine/base/Log.h"
+#include "engine/physics/Colliders.h"
 
 using Engine::Ref;
 using Engine::Transform;
@@ -59,12 +60,13 @@ std::vector<Ref<Transform>> GetFirstLevelChildren(const Transform& parent, bool 
 
 namespace ColliderExtension {
 
-Vector3 RandomPointInSphere(const Transform& sphere, float radius) {
+Vector3 RandomPointInSphere(const Engine::SphereCollider& sphere) {
     Vector3 offset;
     do {
         offset = RandomPointInBounds(Vector3(-1), Vector3(1));
     } while (glm::length(offset) > 1);
-    return sphere.Position() + offset * (radius * sphere.LocalScale().x);
+    const Transform& transform = sphere.GetTransform();
+    return transform.Position() + offset * (sphere.Radius() * transform.LocalScale().x);
 }
 
 Vector3 RandomPointInBounds(Vector3 min, Vector3 max) {

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Transform.h"
 
+namespace Engine {
+class SphereCollider;
+}
+
 /// Operations on a branch of the scene.
 namespace TransformExtensions {
 
@@ -26,8 +30,8 @@ Engine::Ref<T> GetComponentInSelfOrFirstParent(const Engine::SceneObject& object
 /// Evenly spread random points inside colliders.
 namespace ColliderExtension {
 
-/// `radius` is in the local units of `sphere`, and scales with its local x scale.
-Engine::Vector3 RandomPointInSphere(const Engine::Transform& sphere, float radius);
+/// Round the object's position, with the radius scaled by its local x scale.
+Engine::Vector3 RandomPointInSphere(const Engine::SphereCollider& sphere);
 
 Engine::Vector3 RandomPointInBounds(Engine::Vector3 min, Engine::Vector3 max);
 

@@ -73,7 +73,10 @@ void KeptInk::Pen::Advance(Painter& painter, const LineRenderer& line, int point
             continue;
         }
         const Vector2 from = at.value_or(point);
-        painter.DrawSegment(from, point, width * line.WidthFactor(drawn), colour, before);
+        // The piece before can only be left out when it was as wide as this one.
+        const float factor = line.WidthFactor(drawn);
+        const bool isEven = factor == line.WidthFactor(drawn - 1);
+        painter.DrawSegment(from, point, width * factor, colour, isEven ? before : std::nullopt);
         before = from;
         at = point;
     }

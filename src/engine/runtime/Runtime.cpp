@@ -4,6 +4,7 @@
 #include "engine/base/RunStatic.h"
 #include "engine/io/Device.h"
 #include "engine/io/Preferences.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Input.h"
@@ -45,6 +46,7 @@ void Update(World& world) {
     Guarded(Pointer::Dispatch);
     while (Time::NextFixedStep()) {
         world.Run(World::Step::FIXED_UPDATE);
+        Guarded(Physics::Step);
         world.Routines().Run(Scheduler::Phase::FIXED_STEP);
     }
     world.Run(World::Step::UPDATE);

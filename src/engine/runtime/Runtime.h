@@ -12,7 +12,7 @@ namespace Engine {
 /// A frame does this, in order:
 ///  1. services are polled, posted actions run and scenes are loaded;
 ///  2. input is read and pointer events go to the controls;
-///  3. OnFixedUpdate, and the routines that wait for it, for each fixed step that is due;
+///  3. for each fixed step that is due: OnFixedUpdate, the physics, then the routines that wait for it;
 ///  4. OnUpdate, then the routines that are due;
 ///  5. OnAnimate, then OnLateUpdate;
 ///  6. what was marked for destruction is destroyed;

@@ -60,20 +60,29 @@ Call::Target Call::Resolve(const Node& node, const Scope& scope) {
     const FieldTable::OperationEntry* entry = OperationOf(*component, parts.operation);
     void* self = dynamic_cast<void*>(component);
     if (entry->takesArgument && parts.argument.IsEmpty()) {
-        return {component, [entry, self, node](const std::string& argument) {
-                    entry->bind(self, node.WithText(argument), Scope())();
+        return {component, [entry, self, node](const std::string& argument, const Scope& given) {
+                    entry->bind(self, node.WithText(argument), given)();
                 }};
     }
     if (!entry->takesArgument && !parts.argument.IsEmpty()) {
         node.Fail(fmt::format("\"{}\" takes no argument", parts.operation));
     }
-    return {component, [action = entry->bind(self, parts.argument, scope)](const std::string&) { action(); }};
+    return {component,
+            [action = entry->bind(self, parts.argument, scope)](const std::string&, const Scope&) { action(); }};
 }
 
 void Call::operator()(const std::string& argument) const {
+    Invoke(argument, Scope());
+}
+
+void Call::operator()(SceneObject& argument) const {
+    Invoke(".", {.origin = &argument});
+}
+
+void Call::Invoke(const std::string& argument, const Scope& scope) const {
     for (const Target& target : m_targets) {
         if (target.component) {
-            Guarded([&] { target.invoke(argument); });
+            Guarded([&] { target.invoke(argument, scope); });
         }
     }
 }

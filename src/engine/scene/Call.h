@@ -13,15 +13,19 @@ public:
     /// `argument` goes to the operations that take one and were given none in the template.
     void operator()(const std::string& argument = {}) const;
 
+    /// The same for operations that take an object or a component: they get `argument`, or its first such component.
+    void operator()(SceneObject& argument) const;
+
     friend void ReadValue(const Node& node, const Scope& scope, Call& call);
 
 private:
     struct Target {
         Ref<Component> component;
-        std::function<void(const std::string&)> invoke;
+        std::function<void(const std::string&, const Scope&)> invoke;
     };
 
     static Target Resolve(const Node& node, const Scope& scope);
+    void Invoke(const std::string& argument, const Scope& scope) const;
 
     std::vector<Target> m_targets;
 };

@@ -11,7 +11,7 @@ const Registration<BoxCollider2D> BOX_COLLIDER_2D("Engine.BoxCollider2D");
 } // namespace
 
 void BoxCollider2D::Describe(Fields<BoxCollider2D>& fields) {
-    fields.Add("size", &BoxCollider2D::m_size).Add("offset", &BoxCollider2D::m_offset);
+    fields.Inherit<Collider2D>().Add("size", &BoxCollider2D::m_size);
 }
 
 Ref<BoxCollider2D> BoxCollider2D::At(Vector2 worldPoint) {
@@ -27,7 +27,7 @@ Rect BoxCollider2D::LocalBox() const {
     const RectTransform* rect = Object().GetRect();
     const Vector2 half = m_size.value_or(Vector2(1)) * 0.5f;
     const Rect box = rect && !m_size ? rect->LocalRect() : Rect::Between(-half, half);
-    return {box.x + m_offset.x, box.y + m_offset.y, box.width, box.height};
+    return {box.x + Offset().x, box.y + Offset().y, box.width, box.height};
 }
 
 bool BoxCollider2D::Contains(Vector2 worldPoint) const {
@@ -37,6 +37,11 @@ bool BoxCollider2D::Contains(Vector2 worldPoint) const {
         return false;
     }
     return LocalBox().Contains(Vector2(transform.InverseTransformPoint({worldPoint, transform.Position().z})));
+}
+
+ConvexShape BoxCollider2D::ScaledShape(Vector3 scale) const {
+    const Rect box = LocalBox();
+    return {CornersOf(Vector3(box.Min(), 0) * scale, Vector3(box.Max(), 0) * scale)};
 }
 
 } // namespace Engine

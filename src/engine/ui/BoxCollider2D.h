@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Transform.h"
+#include "engine/physics/Colliders.h"
 
 namespace Engine {
 
 /// A flat box that point queries can find. It is the object's rectangle unless it is given a size.
-class BoxCollider2D final : public Component {
+class BoxCollider2D final : public Collider2D {
 public:
-    /// Fields: size, offset.
+    /// Fields: size.
     static void Describe(Fields<BoxCollider2D>& fields);
 
     /// The enabled collider at a world point that comes last in scene order, leaving out the ignore-raycast layer.
@@ -19,8 +19,9 @@ public:
     bool Contains(Vector2 worldPoint) const;
 
 private:
+    ConvexShape ScaledShape(Vector3 scale) const override;
+
     std::optional<Vector2> m_size;
-    Vector2 m_offset{0};
 };
 
 } // namespace Engine

@@ -20,6 +20,16 @@ const Module* LoadModule(const char* fileName, const char* symbol) {
     return static_cast<const Module*>(module);
 }
 
+class ModuleCollisionDetector final : public Engine::CollisionDetector {
+public:
+    std::optional<Engine::Penetration> Penetrate(const Engine::ConvexShape& moved,
+                                                 const Engine::ConvexShape& fixed) override {
+        static const auto* const MODULE =
+            LoadModule<CollisionModule>("pictoduel-collision.so", "PICTODUEL_COLLISION_MODULE");
+        return MODULE ? MODULE->penetrate(moved, fixed) : std::nullopt;
+    }
+};
+
 class ModuleVideoDecoder final : public Engine::VideoDecoder {
 public:
     std::unique_ptr<Engine::VideoFile> Open(const std::filesystem::path& file) override {
@@ -49,6 +59,7 @@ private:
 } // namespace
 
 void ProvideModules() {
+    Engine::Services::Provide<Engine::CollisionDetector>(std::make_shared<ModuleCollisionDetector>());
     Engine::Services::Provide<Engine::VideoDecoder>(std::make_shared<ModuleVideoDecoder>());
     Engine::Services::Provide<Engine::WebEngine>(std::make_shared<ModuleWebEngine>());
 }
