@@ -136,7 +136,9 @@ TEST_F(Patterns, EachTypeDrivesItsOwnPropertyAndCanBeReset) {
     game.Build(R"(
         scale: 2
         children:
-          - {name: Slide, PatternMovement: {type: position, end: [10, 0, 0], duration: 2, playAtStart: true}, PatternDrawer: }
+          - name: Slide
+            PatternMovement: {type: position, end: [10, 0, 0], duration: 2, playAtStart: true}
+            PatternDrawer:
           - {name: Turn, PatternMovement: {type: rotation, end: [0, 0, 80], duration: 2, playAtStart: true}}
           - {name: Grow, PatternMovement: {type: scale, initial: 1, end: 5, duration: 2, playAtStart: true}})");
     const auto rider = Make<PatternMovement>("{name: Ride, Spline: , PatternMovement: {type: spline, spline: ., "
