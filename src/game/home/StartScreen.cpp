@@ -71,9 +71,7 @@ void StartScreen::StartDebug() {
 void StartScreen::NameEditFieldEditEnd(const std::string& name) {
     PlayerHelper::SetPlayerName(name);
     ShowName();
-    if (Vovaduva::Analytics()) {
-        Lumora::SendEvent(LmAnalytics::Events::USERNAME_CHANGED);
-    }
+    Lumora::SendEvent(LmAnalytics::Events::USERNAME_CHANGED);
 }
 
 void StartScreenAutoDraw::Describe(Engine::Fields<StartScreenAutoDraw>& fields) {

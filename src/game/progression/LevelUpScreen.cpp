@@ -148,10 +148,8 @@ void LevelUpScreen::TryGoHome(bool videoWatched) {
     if (!Object().IsActive()) {
         return;
     }
-    if (Vovaduva::Analytics()) {
-        Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::LEVEL_REACHED,
-                                         {{Params::LEVEL, XPManager::GetXPLevel()},
-                                          {Params::REWARD_CHOICE, videoWatched ? REWARD_PAINTING : NO_THANKS}});
-    }
+    Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::LEVEL_REACHED,
+                                     {{Params::LEVEL, XPManager::GetXPLevel()},
+                                      {Params::REWARD_CHOICE, videoWatched ? REWARD_PAINTING : NO_THANKS}});
     GameScreenManager::LeaveResults();
 }

@@ -83,10 +83,8 @@ void XPManager::AwardXp(int xp) {
         Lumora::SetInt(BucketGameplay::XP_LEVEL, Engine::SaturatingAdd(completed, 1));
         if (entry) {
             Lumora::SetInt(BucketGameplay::PENDING_LEVEL, completed);
-            if (Vovaduva::Analytics()) {
-                Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::ART_UNLOCKED, LmAnalytics::Params::DESCRIPTION,
-                                                 entry->description);
-            }
+            Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::ART_UNLOCKED, LmAnalytics::Params::DESCRIPTION,
+                                             entry->description);
         }
         SendLevelUp(GetXPLevel(), entry);
     }

@@ -315,13 +315,11 @@ void LevelCompleteScreen::ResetGame() {
     if (!EndChoice()) {
         return;
     }
-    if (Vovaduva::Analytics()) {
-        Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::CLAIM_PRESSED,
-                                         {{Params::REWARD_CHOICE, m_doublePressed ? "double" : "collect"},
-                                          {Params::CURRENCY_AWARDED, m_xpToGive},
-                                          {Params::EMOJI_PRESSED, EmojiButton::NumberOfTimesPressed()},
-                                          {Params::EMOJI_OFFERED, EmojiButton::GetEmojiOffered()}});
-    }
+    Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::CLAIM_PRESSED,
+                                     {{Params::REWARD_CHOICE, m_doublePressed ? "double" : "collect"},
+                                      {Params::CURRENCY_AWARDED, m_xpToGive},
+                                      {Params::EMOJI_PRESSED, EmojiButton::NumberOfTimesPressed()},
+                                      {Params::EMOJI_OFFERED, EmojiButton::GetEmojiOffered()}});
     Lumora::PlaySFX(Lumora::Sounds().GemCount);
     if (m_xpToGive == 0) {
         StartRoutine(Leave());
