@@ -1,5 +1,6 @@
 #include "platform/DesktopServices.h"
 
+#include "platform/standin/StandInAdNetwork.h"
 #include "platform/audio/OpenAlDevice.h"
 #include "platform/device/HostDevice.h"
 #include "platform/files/DiskFileSystem.h"
@@ -22,6 +23,7 @@ void ProvideServices(const ServiceOptions& options) {
     Provide<Engine::Fonts>(OpenFonts());
     ProvideModules();
     ProvideDeviceStandIns();
+    Provide<Engine::AdNetwork>(std::make_shared<StandInAdNetwork>());
     ProvideAnalyticsStandIns();
     Provide<Engine::Purchasing>(std::make_shared<StandInPurchasing>());
     if (options.sound) {

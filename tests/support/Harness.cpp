@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include "platform/standin/StandInAdNetwork.h"
 #include "core/behaviours/WaitForThreadedTask.h"
 #include "engine/io/Device.h"
 #include "engine/io/WebClient.h"
@@ -88,8 +89,14 @@ void Harness::Start() {
                        "Linux",       m_options.language, m_options.region, m_options.memoryMegabytes};
     Engine::Services::Provide<Engine::Clock>(m_clock);
     Engine::Services::Provide<Engine::Device>(m_device);
+    AdNetwork().interstitial.fill = m_options.ads;
+    AdNetwork().banner.fill = m_options.ads;
     Engine::CallIfSet(m_options.beforeStart);
     m_runtime->Start(m_options.scene);
+}
+
+Platform::StandInAdNetwork& Harness::AdNetwork() {
+    return *Engine::Services::Find<Engine::AdNetwork>().As<Platform::StandInAdNetwork>();
 }
 
 void Harness::Quit() {

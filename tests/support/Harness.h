@@ -13,6 +13,10 @@ namespace Engine {
 class Runtime;
 }
 
+namespace Platform {
+class StandInAdNetwork;
+}
+
 namespace Testing {
 
 struct HarnessOptions {
@@ -21,6 +25,7 @@ struct HarnessOptions {
     glm::ivec2 screenSize{540, 960};
     std::uint64_t seed = 1;
     bool online = false;
+    bool ads = false; ///< The network has interstitials and banners while online. Videos, being asked for, it always has.
     std::string language = "en_US";
     std::string region = "US";
     int memoryMegabytes = 4096;
@@ -101,6 +106,9 @@ public:
     void SetOnline(bool online) { m_options.online = online; }
     const std::vector<std::string>& OpenedUrls() const;
     void SetUrlsOpen(bool succeed);
+
+    /// This run's ad network.
+    static Platform::StandInAdNetwork& AdNetwork();
 
     // Ends the run, in good order or as a crash would, and starts another on the same data folder.
     void Restart();

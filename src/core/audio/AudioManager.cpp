@@ -1,6 +1,7 @@
 #include "core/audio/AudioManager.h"
 
 #include "analytics/schema/AppSchemas.h"
+#include "ads/AdEvents.h"
 #include "core/audio/AudioChannel.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
@@ -40,6 +41,9 @@ void AudioManager::Initialise(const Engine::Ref<AudioInterface>& del) {
     m_musicEnabled = Vovaduva::Core()->GetBool(BucketAudio::MUSIC_ENABLED, true);
     m_sfxEnabled = Vovaduva::Core()->GetBool(BucketAudio::SFX_ENABLED, true);
     ApplySnapshot();
+    LmAds::AdEvents::AdStartedShow.Subscribe(this, &AudioManager::MuteForAds);
+    LmAds::AdEvents::AdShown.Subscribe(this, [this](const std::string& /*location*/) { ApplySnapshot(); });
+    LmAds::AdEvents::AdFailedShow.Subscribe(this, &AudioManager::ApplySnapshot);
 }
 
 void AudioManager::BuildChannels(const Engine::Asset<Engine::AudioMixer>& mixer) {

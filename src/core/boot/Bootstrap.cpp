@@ -1,5 +1,7 @@
 #include "core/boot/Bootstrap.h"
 
+#include "core/facade/AdsAccess.h"
+#include "ads/house/campaigns/XPromoManager.h"
 #include "analytics/attribution/AttributionManager.h"
 #include "analytics/consent/GDPRData.h"
 #include "core/device/AppDelegateLoudspeaker.h"
@@ -78,6 +80,7 @@ void Bootstrap::Describe(Engine::Fields<Bootstrap>& fields) {
     fields.Add("saveDataInterface", &Bootstrap::m_saveDataInterface);
     fields.Add("marketInterface", &Bootstrap::m_marketInterface);
     fields.Add("ratingInterface", &Bootstrap::m_ratingInterface);
+    fields.Add("adsInterface", &Bootstrap::m_adsInterface);
     fields.Add("audioInterface", &Bootstrap::m_audioInterface);
     fields.Add("gdprInterface", &Bootstrap::m_gdprInterface);
     fields.Add("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
@@ -108,10 +111,12 @@ void Bootstrap::Boot() {
     m_attributionManager = CreateService<LmAttribution::AttributionManager>();
     InitialiseLocalisation();
     m_localPushNotification->Initialise();
+    InitialiseAds();
     InitialiseMarket();
     InitialiseRating();
     InitialiseAudio();
     InitialiseHaptics();
+    m_adsManager->CoreInitialisationCompleted();
     m_marketManager->SetAnalyticsHandler(m_analyticsHandler.get());
     ActivateSceneObjects();
 }
@@ -180,6 +185,13 @@ void Bootstrap::InitialiseLocalisation() {
     Vovaduva::InitialiseLocalisationVovaduva(m_textManager.get());
 }
 
+void Bootstrap::InitialiseAds() {
+    m_adsManager = CreateHosted<LmAds::AdsManager>("AdsManager", Object().Parent());
+    m_xPromoManager = std::make_shared<LmXPromo::XPromoManager>(*m_server);
+    m_adsManager->Initialise(m_adsInterface, m_adsInterface, m_xPromoManager.get());
+    Vovaduva::InitialiseAdsVovaduva(m_adsManager);
+}
+
 void Bootstrap::InitialiseMarket() {
     m_marketManager = std::make_shared<LmMarket::MarketManager>();
     Vovaduva::InitialiseMarketVovaduva(m_marketManager.get());
@@ -239,6 +251,7 @@ void Bootstrap::OnPause(bool paused) {
     Tell(m_analyticsHandler, &LmAnalytics::AnalyticsHandler::DoOnApplicationPause, paused);
     Tell(m_analyticsManager, &LmAnalytics::AnalyticsManager::DoOnApplicationPause, paused);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationPause, paused);
+    Tell(m_adsManager, &LmAds::AdsManager::DoOnApplicationPause, paused);
     Tell(m_gameSettingsManager, &GameSettingsManager::DoOnApplicationPause, paused);
     Tell(m_gdprManager, &LmGDPR::GDPRManager::DoOnApplicationPause, paused);
     Tell(m_server, &Server::DoOnApplicationPause, paused);

@@ -28,6 +28,15 @@ class TextManager;
 class UseStatsManager;
 class WebResourcesManager;
 
+namespace LmAds {
+class AdsInterface;
+class AdsManager;
+} // namespace LmAds
+
+namespace LmXPromo {
+class XPromoManager;
+}
+
 namespace LmMarket {
 class MarketInterface;
 class MarketManager;
@@ -76,6 +85,7 @@ private:
     void InitialiseAnalytics();
     void InitialiseConsent();
     void InitialiseLocalisation();
+    void InitialiseAds();
     void InitialiseMarket();
     void InitialiseRating();
     void InitialiseAudio();
@@ -92,6 +102,7 @@ private:
     Engine::Ref<SaveDataInterface> m_saveDataInterface;
     Engine::Ref<LmMarket::MarketInterface> m_marketInterface;
     Engine::Ref<LmRating::RatingInterface> m_ratingInterface;
+    Engine::Ref<LmAds::AdsInterface> m_adsInterface;
     Engine::Ref<AudioInterface> m_audioInterface;
     Engine::Ref<LmGDPR::GDPRInterface> m_gdprInterface;
     Engine::Ref<GameSettingsInterface> m_gameSettingsInterface;
@@ -119,6 +130,8 @@ private:
     std::shared_ptr<LmGDPR::GDPRManager> m_gdprManager;
     std::shared_ptr<LmAttribution::AttributionManager> m_attributionManager;
     std::shared_ptr<TextManager> m_textManager;
+    Engine::Ref<LmAds::AdsManager> m_adsManager;
+    std::shared_ptr<LmXPromo::XPromoManager> m_xPromoManager;
     std::shared_ptr<LmMarket::MarketManager> m_marketManager;
     std::shared_ptr<LmRating::RatingsManager> m_ratingsManager;
     std::shared_ptr<AudioManager> m_audioManager;

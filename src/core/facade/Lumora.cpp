@@ -1,5 +1,6 @@
 #include "core/facade/Lumora.h"
 
+#include "core/facade/AdsAccess.h"
 #include "analytics/schema/AdSchemas.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/GameSettingsAccess.h"
@@ -155,17 +156,28 @@ void IncreaseRewardAdOfferedCount() {
 
 // Ads
 
+void EnableBannerAds(bool enabled) {
+    Vovaduva::Ads()->SetBannerAdsEnabled(enabled);
+}
+
 void ShowInterstitialAd(const std::string& location, Engine::Action finished) {
     LmGameplay::InterstitialManager::Instance()->TryShowAd(location, std::move(finished));
 }
 
-void ShowRewardAd(const std::string& /*location*/, Engine::Action /*success*/, Engine::Action fail) {
+void ShowRewardAd(const std::string& location, Engine::Action success, Engine::Action fail) {
     if (!Engine::Application::IsNetworkReachable()) {
         ShowPopUpInfo(std::move(fail));
         return;
     }
-    ShowPopUpInfo(nullptr, GetLocalisedText(LocalisationKeys::PopupNoConnection_NoAdToShow));
-    Engine::CallIfSet(fail);
+    using LmAds::VideoResult;
+    Vovaduva::Ads()->ShowRewardAd(location, [success = std::move(success), fail = std::move(fail)](VideoResult result) {
+        if (result == VideoResult::Failed) {
+            ShowPopUpInfo(nullptr, GetLocalisedText(LocalisationKeys::PopupNoConnection_NoAdToShow));
+        } else if (result == VideoResult::FailedNoInternet) {
+            ShowPopUpInfo();
+        }
+        Engine::CallIfSet(result == VideoResult::Finished ? success : fail);
+    });
 }
 
 // Store

@@ -105,6 +105,8 @@ void IncreaseRewardAdOfferedCount();
 
 // Ads
 
+void EnableBannerAds(bool enabled);
+
 /// `finished` runs once, whether or not an ad is shown, unless an earlier request is still pending.
 void ShowInterstitialAd(const std::string& location, Engine::Action finished);
 

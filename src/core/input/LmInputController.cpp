@@ -1,5 +1,6 @@
 #include "core/input/LmInputController.h"
 
+#include "ads/AdEvents.h"
 #include "core/events/CoreEvents.h"
 #include "core/utils/ListExtensions.h"
 #include "engine/runtime/Input.h"
@@ -20,6 +21,9 @@ void LmInputController::Initialise(const CoreInputInterface& inputInterface) {
     m_fingers.resize(static_cast<std::size_t>(std::max(inputInterface.GetMaxFingerCount(), 0)));
     m_stopInputDuringAds = inputInterface.GetStopInputDuringAds();
     m_popUpsToStopInput = inputInterface.GetPopUpsToStopInput();
+    LmAds::AdEvents::AdStartedShow.Subscribe(this, &LmInputController::AdEventsAboutToShow);
+    LmAds::AdEvents::AdShown.Subscribe(this, &LmInputController::AdEventsAdShown);
+    LmAds::AdEvents::AdFailedShow.Subscribe(this, &LmInputController::AdEventsAdFailedShow);
     CoreEvents::PopupShown.Subscribe(this, &LmInputController::CoreEventsPopupShown);
     CoreEvents::PopupClosed.Subscribe(this, &LmInputController::CoreEventsPopupClosed);
 }

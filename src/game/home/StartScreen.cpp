@@ -53,6 +53,7 @@ void StartScreen::OnStart() {
     }
     Engine::SetActive(m_developerButton, *DEVELOPER_BUTTON);
     Lumora::TryToShowSpecialOfferAtLocation(OFFER_LOCATION);
+    Lumora::EnableBannerAds(true);
 }
 
 void StartScreen::ShowName() const {

@@ -1,5 +1,6 @@
 #include "kit/interstitial/InterstitialManager.h"
 
+#include "core/facade/AdsAccess.h"
 #include "engine/base/Log.h"
 
 namespace LmGameplay {
@@ -32,13 +33,17 @@ void PopupClearInterstitial::OnClosePressed() {
     Close();
 }
 
-void InterstitialManager::TryShowAd(const std::string& /*location*/, Engine::Action callBack) {
+void InterstitialManager::TryShowAd(const std::string& location, Engine::Action callBack) {
     if (m_closed || m_callingBack) {
         return;
     }
     m_closed = std::move(callBack);
     OnInterstitialShown();
-    ShowInterstitialAdFinished();
+    if (const auto& ads = Vovaduva::Ads(); ads && ads->HasAdsManager()) {
+        ads->ShowInterstitialAd(location, Engine::Bind(this, &InterstitialManager::ShowInterstitialAdFinished));
+    } else {
+        ShowInterstitialAdFinished();
+    }
 }
 
 Engine::Routine InterstitialManager::ShowInterstitialAdPopUp() {
