@@ -10,7 +10,8 @@
 #include "support/Harness.h"
 
 /// The game on its home screen, for a player who has been through the tutorial.
-class ScreenFixture : public testing::Test {
+template <class GameHarness>
+class ScreenFixtureOn : public testing::Test {
 protected:
     using ScreenID = GameScreenManager::ScreenID;
     using Names = std::vector<std::string>;
@@ -47,9 +48,11 @@ protected:
     }
 
     std::string PictureOn(const std::string& frame) const {
-        const auto& sprite = game.Get<Engine::Image>(frame + "/Picture").GetSprite();
+        const auto& sprite = game.template Get<Engine::Image>(frame + "/Picture").GetSprite();
         return sprite ? sprite->Name() : "";
     }
 
-    Testing::Harness game{{.scene = "Boot"}};
+    GameHarness game{{.scene = "Boot"}};
 };
+
+using ScreenFixture = ScreenFixtureOn<Testing::Harness>;
