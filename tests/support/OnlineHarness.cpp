@@ -12,7 +12,7 @@ HarnessOptions ConnectedTo(const StandIn::Server& server, HarnessOptions options
         options.scene = "Framework";
     }
     options.online = true;
-    options.configuration += fmt::format("\nserver: {{liveAddress: '{0}', testAddress: '{0}', contentAddress: '{2}'}}"
+    options.configuration += fmt::format("\nserver: {{contentAddress: '{2}', liveAddress: '{0}', testAddress: '{0}'}}"
                                          "\nnetwork: {{trustedCertificate: '{1}'}}\n",
                                          server.Address(), server.CertificatePath().string(), server.ContentAddress());
     return options;
