@@ -1,0 +1,158 @@
+#include "analytics/AnalyticsFixture.h"
+#include "analytics/schema/GameSchemas.h"
+#include "core/facade/ServerAccess.h"
+#include "core/utils/Application.h"
+#include "records/settings/GameSettingsManager.h"
+#include "support/Player.h"
+
+namespace {
+
+using namespace LmAnalytics;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class EventStream : public AnalyticsFixture {
+protected:
+    static void Send(std::string_view item) { Vovaduva::Analytics()->AddEvent(GameItemSchema(item, 1, "test")); }
+
+    Json::List ItemsReceived() const { return Column(Streamed("game_item"), "game_item_type"); }
+
+    /// Leaves nothing in the provider's cache or in the server's history.
+    void Drain() {
+        Lumora::GetGameSettings()->firehoseSettings->countToSend = 1;
+        Vovaduva::Analytics()->AddEvent(ProgressionSchema("drain"));
+        ASSERT_TRUE(app.Settle());
+        app.peer.ClearHistory();
+    }
+};
+
+TEST_F(EventStream, AFullBatchIsPostedAsObjectsBackToBack) {
+    ASSERT_TRUE(app.Settle());
+    Drain();
+    Lumora::GetGameSettings()->firehoseSettings->countToSend = 3;
+    Send("a");
+    Send("b");
+    ASSERT_TRUE(app.Settle());
+    EXPECT_THAT(app.peer.Requests("events"), IsEmpty());
+
+    Send("c");
+    ASSERT_TRUE(app.Settle());
+    ASSERT_THAT(app.peer.Requests("events"), SizeIs(1));
+    EXPECT_THAT(app.peer.Requests("events")[0].body, testing::MatchesRegex(R"((\{[^{}]*\}){3})"));
+
+    Lumora::GetGameSettings()->firehoseSettings = nullptr;
+    Send("alone");
+    ASSERT_TRUE(app.Settle());
+    EXPECT_THAT(ItemsReceived(), ElementsAre("a", "b", "c", "alone"));
+}
+
+TEST_F(EventStream, EventsFromBeforeThePlayerAndFromStorageGetItsId) {
+    AnalyticProviderLocalStorage storage;
+    storage.SaveEvents({{{"event_info_type", "kept"}, {"game_player_id", "other"}}, {}, {{"event_info_type", "kept"}}});
+    app.Restart();
+    Send("early");
+    ASSERT_TRUE(app.Settle());
+    Flush();
+    Flush();
+
+    EXPECT_THAT(Column(Streamed("game_item"), "game_player_id"), ElementsAre(app.PlayerId()));
+    EXPECT_THAT(Streamed("kept"), SizeIs(2));
+    EXPECT_EQ(At(Streamed("kept").at(0), "game_player_id"), "other");
+}
+
+TEST_F(EventStream, AnEventLoggedWhileABatchIsBuiltIsNeitherLostNorDoubled) {
+    ASSERT_TRUE(app.Settle());
+    Drain();
+    FirehoseProvider provider;
+    provider.AppSuspendHasBegun(true);
+    GameItemSchema first("first", 1, "");
+    provider.LogEvent(first);
+    provider.AppSuspendHasBegun(false);
+
+    // A refresh that is due and that the cache can answer arrives inside the very reading of the settings.
+    app.SkipTime(GameSettingsManager::GAME_SETTINGS_REQUEST_DELAY + 1);
+    Vovaduva::GameSettings()->GetGameSettings();
+    ASSERT_TRUE(app.Settle());
+    provider.FlushCache();
+    ASSERT_TRUE(app.Settle());
+    EXPECT_THAT(ItemsReceived(), ElementsAre("first"));
+}
+
+TEST_F(EventStream, TheSessionOutlastsAPauseOfTwoMinutesAndNoLonger) {
+    ASSERT_TRUE(app.Settle());
+    for (const std::int64_t length : {120'000, 120'001}) {
+        app.Pause();
+        const std::int64_t ended = *Logged("app_session").back().Find("event_info_created")->If<std::int64_t>();
+        app.SkipTime(length - (Engine::Time::EpochMilliseconds() - ended));
+        app.Resume();
+    }
+    Flush();
+
+    const Tables events = Streamed("app_session");
+    ASSERT_THAT(Column(events, "app_action_context"), ElementsAre("ENDED", "STARTED", "ENDED", "STARTED", "ENDED"));
+    const Json::List ids = Column(events, "game_session_id");
+    EXPECT_THAT(ids, ElementsAre(ids[0], ids[0], ids[0], testing::Ne(ids[0]), ids[3]));
+}
+
+TEST_F(EventStream, NothingIsPostedWhenTheSettingsDisableIt) {
+    RebootWithSettings(R"({"firehoseSettings": {"enabled": false}})");
+    Send("a");
+    Flush();
+    EXPECT_THAT(ItemsReceived(), IsEmpty());
+}
+
+TEST_F(EventStream, AFailingProviderStopsNobody) {
+    struct Failing final : BaseProvider {
+        void LogEventInternal(BaseSchema&) override { throw std::runtime_error("provider broke"); }
+    };
+    const auto next = std::make_shared<DebugProvider>();
+    AnalyticsManager manager;
+    manager.AddProvider(std::make_shared<Failing>());
+    manager.AddProvider(next);
+
+    Testing::ExpectError("provider broke");
+    manager.AddInstantEvent(ProgressionSchema("a"));
+    EXPECT_THAT(next->EventList(), SizeIs(1));
+}
+
+class OfflinePlay : public AnalyticsFixture {
+protected:
+    OfflinePlay() : AnalyticsFixture({.scene = "Boot"}) { app.SetOnline(false); }
+};
+
+TEST_F(OfflinePlay, ItsEventsArriveOnceAfterTheNextBoot) {
+    Testing::Player player(app);
+    player.SkipTutorial();
+    player.PlayRound(Testing::Player::Effort::BLANK);
+    const std::string session = AnalyticsManager::GetGameSessionID();
+    app.Quit();
+    ASSERT_THAT(app.peer.Requests(), IsEmpty());
+
+    app.SetOnline(true);
+    app.Start();
+    ASSERT_TRUE(app.Settle());
+    const auto expectEachOnce = [&] {
+        EXPECT_THAT(Uploaded("pictoduel_game_over_stats"), SizeIs(1));
+        EXPECT_THAT(Streamed("player_install"), SizeIs(1));
+        EXPECT_THAT(Where(Streamed("game_loaded"), "game_session_id", session), SizeIs(1));
+    };
+    expectEachOnce();
+    const Json::Table event = Where(Streamed("game_loaded"), "game_session_id", session).at(0);
+    EXPECT_EQ(At(event, "game_settings_received"), false);
+    EXPECT_EQ(At(event, "game_info_id"), "pictoduel");
+    EXPECT_EQ(At(event, "game_vendor_id"), VendorID::Get());
+    EXPECT_EQ(At(event, "game_device_platform"), Vovaduva::Server()->GetPlatformID());
+    EXPECT_EQ(At(event, "app_install_id"), Vovaduva::Server()->GetInstallID());
+    for (const char* key : {"event_info_created", "event_info_submitted", "app_session_id"}) {
+        EXPECT_TRUE(At(event, key).If<std::int64_t>()) << key;
+    }
+
+    app.Restart();
+    ASSERT_TRUE(app.Settle());
+    Flush();
+    expectEachOnce();
+    EXPECT_THAT(Column(Streamed("player_created"), "game_player_id"), ElementsAre(app.PlayerId()));
+}
+
+} // namespace
