@@ -191,13 +191,11 @@ TEST_F(Consent, TheWholeQuestionIsLegibleInEveryLanguage) {
         app.Restart();
         ASSERT_TRUE(IsAsked());
         app.Run(1);
-        app.SavePng("/tmp/an_" + language + ".png"); // SHOT
         for (const auto& text : app.Object("PopUpGDPR").GetComponentsInChildren<Engine::Text>()) {
             EXPECT_FALSE(text->Overflows()) << text->GetText();
             EXPECT_THAT(text->GetText(), testing::Not(testing::HasSubstr("NOT FOUND")));
         }
     }
-    app.Options().language = "en_GB"; app.Restart(); app.Tap("TickBox"); app.Run(1); app.SavePng("/tmp/an_tick.png"); app.Tap("Agree"); app.Run(1); app.SavePng("/tmp/an_yes.png"); // SHOT
 }
 
 } // namespace

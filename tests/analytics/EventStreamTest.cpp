@@ -3,6 +3,7 @@
 #include "core/facade/ServerAccess.h"
 #include "core/utils/Application.h"
 #include "records/settings/GameSettingsManager.h"
+#include "server/requests/GameSettingsServer.h"
 #include "support/Player.h"
 
 namespace {
@@ -64,19 +65,24 @@ TEST_F(EventStream, EventsFromBeforeThePlayerAndFromStorageGetItsId) {
 TEST_F(EventStream, AnEventLoggedWhileABatchIsBuiltIsNeitherLostNorDoubled) {
     ASSERT_TRUE(app.Settle());
     Drain();
-    FirehoseProvider provider;
-    provider.AppSuspendHasBegun(true);
-    GameItemSchema first("first", 1, "");
-    provider.LogEvent(first);
-    provider.AppSuspendHasBegun(false);
+    Lumora::GetGameSettings()->firehoseSettings->countToSend = 10;
+    Send("first");
 
-    // A refresh that is due and that the cache can answer arrives inside the very reading of the settings.
-    app.SkipTime(GameSettingsManager::GAME_SETTINGS_REQUEST_DELAY + 1);
-    Vovaduva::GameSettings()->GetGameSettings();
+    // When a refresh is due and the cache can answer it, settings arrive inside the call that reads them.
+    const std::int64_t halfway = GameSettingsManager::GAME_SETTINGS_REQUEST_DELAY / 2;
+    app.SkipTime(halfway);
+    GameSettingsRequest::RequestGameSettings({}, nullptr, nullptr, nullptr);
     ASSERT_TRUE(app.Settle());
-    provider.FlushCache();
-    ASSERT_TRUE(app.Settle());
+    app.SkipTime(halfway);
+    logged.clear();
+    app.Pause();
+    ASSERT_EQ(At(logged.front(), "event_info_type"), "app_session");
+    ASSERT_THAT(Logged("game_settings_received"), SizeIs(1));
+    app.Resume();
+    Flush();
+
     EXPECT_THAT(ItemsReceived(), ElementsAre("first"));
+    EXPECT_THAT(Streamed("game_settings_received"), SizeIs(1));
 }
 
 TEST_F(EventStream, TheSessionOutlastsAPauseOfTwoMinutesAndNoLonger) {

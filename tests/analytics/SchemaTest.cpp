@@ -41,7 +41,7 @@ TEST_F(Schemas, AKeyTakesOnlyItsExactType) {
     event.SetIntParam(2, 7);
     event.SetStringParam(4, "a");
 
-    EXPECT_EQ(OwnPart(std::move(event)), R"( {"game_currency_balance":5,"generic_int_2":7,"generic_string_4":"a"})");
+    EXPECT_EQ(OwnPart(std::move(event)), R"( {"game_currency_balance":5, "generic_int_2":7, "generic_string_4":"a"})");
 }
 
 TEST_F(Schemas, TheCatalogueFillsTheKeysThatTheReceiverExpects) {
@@ -55,18 +55,18 @@ TEST_F(Schemas, TheCatalogueFillsTheKeysThatTheReceiverExpects) {
     stats.SetGameStageDuration(9);
 
     const std::pair<std::string, std::string> cases[] = {
-        {OwnPart(std::move(reward)), R"(ad_reward {"app_ad_context":"network","app_ad_location":"results",)"
-                                     R"("app_ad_type":"rewarded","app_ad_bid_usd":0.5})"},
-        {OwnPart(std::move(stats)), R"(game_over_stats {"game_stage_id":"s","game_level_value":1,"game_stage_value":2,)"
-                                    R"("game_stage_outcome":"skipped","game_stage_duration":9})"},
+        {OwnPart(std::move(reward)), R"(ad_reward {"app_ad_context":"network", "app_ad_location":"results", )"
+                                     R"("app_ad_type":"rewarded", "app_ad_bid_usd":0.5})"},
+        {OwnPart(std::move(stats)), R"(game_over_stats {"game_stage_id":"s", "game_level_value":1, "game_stage_value":2, )"
+                                    R"("game_stage_outcome":"skipped", "game_stage_duration":9})"},
         {OwnPart(AdNoFillSchema("")), "no_fill {}"},
         {OwnPart(AdImpressionEarlySchema({.unitId = "u", .publisherRevenue = 0.25, .loadTime = 7})),
-         R"(ad_impression_early {"app_ad_unit_id":"u","app_ad_publisher_revenue":0.25,"app_ad_load_time":7})"},
+         R"(ad_impression_early {"app_ad_unit_id":"u", "app_ad_publisher_revenue":0.25, "app_ad_load_time":7})"},
         {OwnPart(IAPFailedSchema("p", "e", "EUR", 1.5f)),
-         R"(iap_failed {"app_iap_id":"p","app_iap_context":"e","app_iap_currency":"EUR","app_iap_price":1.5})"},
+         R"(iap_failed {"app_iap_id":"p", "app_iap_context":"e", "app_iap_currency":"EUR", "app_iap_price":1.5})"},
         {OwnPart(Currency(Currency::CurrencyType::SOFT, "gem", -3, 4, "shop")),
-         R"(currency_transaction {"game_currency_type":"soft_currency_gem","game_currency_adjustment":-3,)"
-         R"("game_currency_balance":4,"game_currency_context":"shop"})"},
+         R"(currency_transaction {"game_currency_type":"soft_currency_gem", "game_currency_adjustment":-3, )"
+         R"("game_currency_balance":4, "game_currency_context":"shop"})"},
     };
     for (const auto& [actual, expected] : cases) {
         EXPECT_EQ(actual, expected);
