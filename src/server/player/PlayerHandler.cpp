@@ -68,8 +68,7 @@ void PlayerHandler::GotAdvertisingIdentifier(const std::string& advertisingId) {
     if (advertisingId.empty() || (m_player && m_player->advertisingID == hash)) {
         return;
     }
-    // A device whose user has opted out gives an id of zeros.
-    if (m_player && advertisingId.find_first_not_of("0-") != std::string::npos) {
+    if (m_player && Engine::AdvertisingIdentifier::AllowsTracking(advertisingId)) {
         m_playerServer.UpdatePlayerAdvertisingID(PlayerID(), hash);
     }
     Vovaduva::Analytics()->AddEvent(LmAnalytics::AdvertisingIDSchema(hash));
