@@ -79,7 +79,7 @@ TEST_F(EventStream, AnEventLoggedWhileABatchIsBuiltIsNeitherLostNorDoubled) {
     ASSERT_EQ(At(logged.front(), "event_info_type"), "app_session");
     ASSERT_THAT(Logged("game_settings_received"), SizeIs(1));
     app.Resume();
-    Flush();
+    ASSERT_TRUE(app.Settle());
 
     EXPECT_THAT(ItemsReceived(), ElementsAre("first"));
     EXPECT_THAT(Streamed("game_settings_received"), SizeIs(1));

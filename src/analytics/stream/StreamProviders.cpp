@@ -100,6 +100,13 @@ void FirehoseProvider::FlushCache() {
     }
 }
 
+void FirehoseProvider::FlushSession() {
+    // At the quit there is no later batch for an event that the sending itself has logged.
+    while (!m_eventCache.empty()) {
+        FlushCache();
+    }
+}
+
 void FirehoseProvider::SendEventsToHTTP(std::vector<Json::Table> events) {
     std::ranges::move(m_localStorage.GetAllEvents(true), std::back_inserter(events));
     std::string body;

@@ -45,7 +45,7 @@ public:
     static std::string GetAPIEndPoint();
 
     void FlushCache();
-    void FlushSession() override { FlushCache(); }
+    void FlushSession() override;
     void AppSuspendHasBegun(bool suspended) override { m_suspendHasBegun = suspended; }
 
 private:
