@@ -89,9 +89,9 @@ TEST_F(EventStream, TheSessionOutlastsAPauseOfTwoMinutesAndNoLonger) {
     ASSERT_TRUE(app.Settle());
     for (const std::int64_t length : {120'000, 120'001}) {
         app.Pause();
-        const std::int64_t ended = *Logged("app_session").back().Find("event_info_created")->If<std::int64_t>();
-        app.SkipTime(length - (Engine::Time::EpochMilliseconds() - ended));
+        app.SkipTime(length);
         app.Resume();
+        ASSERT_TRUE(app.Settle());
     }
     Flush();
 
