@@ -56,7 +56,8 @@ StandIn& StandInFor() {
 /// Hears the schema events and the consent verdicts of every run, from the start of its boot.
 struct Witness : Engine::Tracked {
     Witness() {
-        LmAnalytics::DebugProvider::DebugAnalyticSent.Subscribe(this, [this](const auto& data) { logged.push_back(data); });
+        LmAnalytics::DebugProvider::DebugAnalyticSent.Subscribe(this,
+                                                                [this](const auto& data) { logged.push_back(data); });
         LmGDPR::GDPREvents::GDPRCanTrackEvent.Subscribe(this, [this](bool verdict) { canTrack = verdict; });
     }
 

@@ -111,7 +111,8 @@ TEST_F(Attribution, RevenueIsReportedSinceTheLastRiseWithEightDecimals) {
     UseSettings(R"({"conversionMethod": "revenue", "conversionTable": [0, 0.3, 1.1], "averageIntAdRevenue": 0.25})");
     OpenInterstitials(5);
 
-    EXPECT_THAT(Reports(), ElementsAre("af_skad_revenue af_revenue=0.50000000", "af_skad_revenue af_revenue=0.75000000"));
+    EXPECT_THAT(Reports(),
+                ElementsAre("af_skad_revenue af_revenue=0.50000000", "af_skad_revenue af_revenue=0.75000000"));
 }
 
 TEST_F(Attribution, SessionsAreEvaluatedOnResume) {

@@ -33,7 +33,8 @@ protected:
 
     /// What the server holds for that version; null for nothing.
     Json::Value ServerStatus(std::string_view version) const {
-        const Json::Value consents = JsonSerializer::JsonDecode(app.peer.PlayerState(app.PlayerId(), "/consent/consents"));
+        const Json::Value consents =
+            JsonSerializer::JsonDecode(app.peer.PlayerState(app.PlayerId(), "/consent/consents"));
         for (const Json::Value& consent : *consents.If<Json::List>()) {
             if (At(*consent.If<Json::Table>(), "consent_id") == version) {
                 return At(*consent.If<Json::Table>(), "status");
@@ -43,8 +44,10 @@ protected:
     }
 
     void RebootWithServerAnswer(std::string_view status, std::int64_t time) {
-        app.peer.PatchPlayer(app.PlayerId(), fmt::format(R"({{"consent": {{"consents": [{{"consent_id": "1", "status": "{}",
-                                                             "device_time": {}}}]}}}})", status, time));
+        app.peer.PatchPlayer(app.PlayerId(),
+                             fmt::format(R"({{"consent": {{"consents": [{{"consent_id": "1", "status": "{}",
+                                                             "device_time": {}}}]}}}})",
+                                         status, time));
         app.Restart();
         ASSERT_TRUE(app.Settle());
     }
@@ -156,7 +159,8 @@ TEST_F(Consent, EachLinkOpensItsOwnPageAndTheExtraTextsGoAfterAYes) {
     app.Options() = {.scene = "Framework"};
     app.Restart();
     GDPRData policy{.version = "2", .revokeConsentAndroidKey = "GDPR.OK"};
-    policy.bodyLinks = {{"GDPR.Footer", "GDPR.Link", "https://a.example/"}, {"GDPR.Title", "GDPR.Link", "https://b.example/"}};
+    policy.bodyLinks = {{"GDPR.Footer", "GDPR.Link", "https://a.example/"},
+                        {"GDPR.Title", "GDPR.Link", "https://b.example/"}};
     PopUpBase::ShowPopup<PopUpGDPR>("Prefabs/Popups/PopUpGDPR")->Configure(std::make_shared<GDPRData>(policy));
     const auto texts = [&] { return app.Object("Texts").Children(); };
     ASSERT_THAT(texts(), SizeIs(4));

@@ -129,7 +129,7 @@ protected:
 
 TEST_F(OfflinePlay, ItsEventsArriveOnceAfterTheNextBoot) {
     Testing::Player player(app);
-    player.SkipTutorial();
+    player.FinishTutorial();
     player.PlayRound(Testing::Player::Effort::BLANK);
     const std::string session = AnalyticsManager::GetGameSessionID();
     app.Quit();
@@ -139,11 +139,15 @@ TEST_F(OfflinePlay, ItsEventsArriveOnceAfterTheNextBoot) {
     app.Start();
     ASSERT_TRUE(app.Settle());
     const auto expectEachOnce = [&] {
+        EXPECT_THAT(Uploaded("tutorial_played"), SizeIs(1));
         EXPECT_THAT(Uploaded("pictoduel_game_over_stats"), SizeIs(1));
         EXPECT_THAT(Streamed("player_install"), SizeIs(1));
         EXPECT_THAT(Where(Streamed("game_loaded"), "game_session_id", session), SizeIs(1));
     };
     expectEachOnce();
+    const Json::Value round = At(Uploaded("pictoduel_game_over_stats").at(0), "parameters");
+    EXPECT_EQ(At(*round.If<Json::Table>(), "strokes_used"), 2) << "the tutorial counts towards the first round";
+    EXPECT_EQ(At(*round.If<Json::Table>(), "position"), 4);
     const Json::Table event = Where(Streamed("game_loaded"), "game_session_id", session).at(0);
     EXPECT_EQ(At(event, "game_settings_received"), false);
     EXPECT_EQ(At(event, "game_info_id"), "pictoduel");

@@ -18,7 +18,9 @@ protected:
         return StandInFor<Engine::SocialPlatform, Platform::StandInSocialPlatform>();
     }
 
-    std::filesystem::path Page(int index) const { return app.DataFolder() / ("cached_analytics_" + std::to_string(index)); }
+    std::filesystem::path Page(int index) const {
+        return app.DataFolder() / ("cached_analytics_" + std::to_string(index));
+    }
     static int PageCount() { return Engine::Preferences::GetInt("num_analytics_pages"); }
 };
 
@@ -32,8 +34,8 @@ TEST_F(NamedEvents, ParametersKeepTheirKindAndTextsAreMadePlain) {
     app.Run(1.5f);
     Flush();
 
-    EXPECT_THAT(Column(Uploaded("e"), "parameters"),
-                ElementsAre(nullptr, Json::Table{{"path", "a_b_c_d"}}, Json::Table{{"n", -3}, {"f", 0.5f}, {"b", true}}));
+    EXPECT_THAT(Column(Uploaded("e"), "parameters"), ElementsAre(nullptr, Json::Table{{"path", "a_b_c_d"}},
+                                                                 Json::Table{{"n", -3}, {"f", 0.5f}, {"b", true}}));
     EXPECT_THAT(Uploaded("session_length"), SizeIs(1));
 }
 

@@ -57,8 +57,9 @@ TEST_F(Schemas, TheCatalogueFillsTheKeysThatTheReceiverExpects) {
     const std::pair<std::string, std::string> cases[] = {
         {OwnPart(std::move(reward)), R"(ad_reward {"app_ad_context":"network", "app_ad_location":"results", )"
                                      R"("app_ad_type":"rewarded", "app_ad_bid_usd":0.5})"},
-        {OwnPart(std::move(stats)), R"(game_over_stats {"game_stage_id":"s", "game_level_value":1, "game_stage_value":2, )"
-                                    R"("game_stage_outcome":"skipped", "game_stage_duration":9})"},
+        {OwnPart(std::move(stats)),
+         R"(game_over_stats {"game_stage_id":"s", "game_level_value":1, "game_stage_value":2, )"
+         R"("game_stage_outcome":"skipped", "game_stage_duration":9})"},
         {OwnPart(AdNoFillSchema("")), "no_fill {}"},
         {OwnPart(AdImpressionEarlySchema({.unitId = "u", .publisherRevenue = 0.25, .loadTime = 7})),
          R"(ad_impression_early {"app_ad_unit_id":"u", "app_ad_publisher_revenue":0.25, "app_ad_load_time":7})"},
@@ -71,8 +72,10 @@ TEST_F(Schemas, TheCatalogueFillsTheKeysThatTheReceiverExpects) {
     for (const auto& [actual, expected] : cases) {
         EXPECT_EQ(actual, expected);
     }
-    EXPECT_EQ(Currency(Currency::CurrencyType::SOFT, "", 0, 0, "").GetDictValue(Key::GameCurrencyType), "soft_currency");
-    EXPECT_EQ(Currency(Currency::CurrencyType::HARD, "x", 0, 0, "").GetDictValue(Key::GameCurrencyType), "hard_currency");
+    EXPECT_EQ(Currency(Currency::CurrencyType::SOFT, "", 0, 0, "").GetDictValue(Key::GameCurrencyType),
+              "soft_currency");
+    EXPECT_EQ(Currency(Currency::CurrencyType::HARD, "x", 0, 0, "").GetDictValue(Key::GameCurrencyType),
+              "hard_currency");
 }
 
 TEST_F(Schemas, ANewPlayersEventDescribesTheDevice) {

@@ -42,7 +42,8 @@ bool AttributionSdkProvider::ShouldInitialise() {
     }
     Lumora::SetBool(BucketAttribution::MIGRATED, true);
     const auto settings = Lumora::GetGameSettings()->appsFlyerAttributionSettings;
-    const std::int64_t window = settings ? settings->systemDisableAfterHours * MILLISECONDS_PER_HOUR : DISABLE_AFTER_HOURS_DEFAULT;
+    const std::int64_t window =
+        settings ? settings->systemDisableAfterHours * MILLISECONDS_PER_HOUR : DISABLE_AFTER_HOURS_DEFAULT;
     return stats.GetTimeSinceInstallTime() < window;
 }
 

@@ -96,7 +96,8 @@ void ConversionValueManager::AddRevenue(float revenue) {
 }
 
 void ConversionValueManager::DoOnApplicationPause(bool pause) {
-    if (m_conversionMethod == ConversionMethod::SESSION_TIME || (m_conversionMethod == ConversionMethod::SESSION && !pause)) {
+    if (m_conversionMethod == ConversionMethod::SESSION_TIME ||
+        (m_conversionMethod == ConversionMethod::SESSION && !pause)) {
         SendConversionValue();
     }
 }

@@ -118,7 +118,8 @@ void GDPRManager::CheckGdpr() {
     if (!IsItTimeForGPDR()) {
         return;
     }
-    if (const auto popUp = PopUpBase::ShowPopup<PopUpGDPR>(m_popUpPrefab, Engine::Bind(this, &GDPRManager::UpdateConsent))) {
+    if (const auto popUp =
+            PopUpBase::ShowPopup<PopUpGDPR>(m_popUpPrefab, Engine::Bind(this, &GDPRManager::UpdateConsent))) {
         m_popupShown = true;
         popUp->Configure(m_data);
     }

@@ -12,7 +12,8 @@ namespace {
 
 Json::Value Filter(Json::Value value) {
     if (std::string* text = value.If<std::string>()) {
-        std::ranges::replace_if(*text, [](char c) { return c == '/' || c == '-' || c == ' '; }, '_');
+        std::ranges::replace_if(
+            *text, [](char c) { return c == '/' || c == '-' || c == ' '; }, '_');
     }
     return value;
 }
@@ -104,7 +105,8 @@ void AnalyticsHandler::LogEvent(std::string_view eventName, const Parameters& pa
 
 void AnalyticsHandler::SendProgressionEvent(int levelNumber, int stageNumber, ProgressPhase progressPhase,
                                             ProgressState progressState, int score) {
-    TellEach(Listeners(), &Provider::SendProgressionEvent, levelNumber, stageNumber, progressPhase, progressState, score);
+    TellEach(Listeners(), &Provider::SendProgressionEvent, levelNumber, stageNumber, progressPhase, progressState,
+             score);
 }
 
 void AnalyticsHandler::SendAdEvent(std::string_view eventName) {

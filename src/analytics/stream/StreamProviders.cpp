@@ -43,7 +43,8 @@ void AddEventToServer(std::string endpoint, std::string body) {
     request.retryRequestFromDisk = true;
     request.ignoreFrozenRequestsFlag = true;
     const auto failed = [](const Json::Table&) { Engine::Log::Warning("EventErrorCallback"); };
-    Vovaduva::Server()->AddRequest(std::move(request), "", failed, [](const auto&) {}, nullptr, NEVER_CACHED);
+    Vovaduva::Server()->AddRequest(
+        std::move(request), "", failed, [](const auto&) {}, nullptr, NEVER_CACHED);
 }
 
 } // namespace
@@ -62,7 +63,8 @@ void AnalyticProviderLocalStorage::SaveEvents(const std::vector<Json::Table>& ev
 std::vector<Json::Table> AnalyticProviderLocalStorage::GetAllEvents(bool clear) {
     std::vector<Json::Table> events;
     for (int i = 0; i < m_numPages; ++i) {
-        Json::Value item = JsonSerializer::JsonDecode(Lumora::GetString(StoredEvents::ITEM_JSON, "", std::to_string(i)));
+        Json::Value item =
+            JsonSerializer::JsonDecode(Lumora::GetString(StoredEvents::ITEM_JSON, "", std::to_string(i)));
         if (Json::Table* event = item.If<Json::Table>(); event && !event->empty()) {
             events.push_back(std::move(*event));
         }

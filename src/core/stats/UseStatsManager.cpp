@@ -1,8 +1,8 @@
 #include "core/stats/UseStatsManager.h"
 
-#include "core/facade/AdsAccess.h"
 #include "analytics/named/Events.h"
 #include "core/events/CoreEvents.h"
+#include "core/facade/AdsAccess.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/save/Buckets.h"
@@ -85,7 +85,10 @@ Json::Table UseStatsManager::GetSessionLengthParameters() const {
     if (length < SHORTEST_REPORTED_SESSION) {
         return {};
     }
-    Json::Table parameters{{"start_time", m_sessionStartTime}, {"end_time", now}, {"session_length", length}, {"ad_showing", Vovaduva::Ads() && Vovaduva::Ads()->IsAdShowing()}};
+    Json::Table parameters{{"start_time", m_sessionStartTime},
+                           {"end_time", now},
+                           {"session_length", length},
+                           {"ad_showing", Vovaduva::Ads() && Vovaduva::Ads()->IsAdShowing()}};
     if (const Engine::Ref<Engine::Canvas> canvas = Vovaduva::Core()->GetCanvas()) {
         AddTopmost(parameters, "pop_up_name", *canvas, true);
         AddTopmost(parameters, "screen_name", *canvas, false);
