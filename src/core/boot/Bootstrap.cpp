@@ -1,7 +1,7 @@
 #include "core/boot/Bootstrap.h"
 
-#include "core/facade/AdsAccess.h"
 #include "ads/house/campaigns/XPromoManager.h"
+#include "ads/promotion/CrossPromotionManager.h"
 #include "analytics/attribution/AttributionManager.h"
 #include "analytics/consent/GDPRData.h"
 #include "core/device/AppDelegateLoudspeaker.h"
@@ -10,9 +10,11 @@
 #include "core/device/LocalPushNotification.h"
 #include "core/device/NetworkSettingsManager.h"
 #include "core/events/CoreEvents.h"
+#include "core/facade/AdsAccess.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/AudioAccess.h"
 #include "core/facade/CoreAccess.h"
+#include "core/facade/CrossPromotionAccess.h"
 #include "core/facade/GDPRAccess.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
@@ -81,6 +83,7 @@ void Bootstrap::Describe(Engine::Fields<Bootstrap>& fields) {
     fields.Add("marketInterface", &Bootstrap::m_marketInterface);
     fields.Add("ratingInterface", &Bootstrap::m_ratingInterface);
     fields.Add("adsInterface", &Bootstrap::m_adsInterface);
+    fields.Add("crossPromotionInterface", &Bootstrap::m_crossPromotionInterface);
     fields.Add("audioInterface", &Bootstrap::m_audioInterface);
     fields.Add("gdprInterface", &Bootstrap::m_gdprInterface);
     fields.Add("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
@@ -112,6 +115,7 @@ void Bootstrap::Boot() {
     InitialiseLocalisation();
     m_localPushNotification->Initialise();
     InitialiseAds();
+    InitialiseCrossPromotion();
     InitialiseMarket();
     InitialiseRating();
     InitialiseAudio();
@@ -192,6 +196,13 @@ void Bootstrap::InitialiseAds() {
     Vovaduva::InitialiseAdsVovaduva(m_adsManager);
 }
 
+void Bootstrap::InitialiseCrossPromotion() {
+    m_crossPromotionManager = CreateService<LmCrossPromotion::CrossPromotionManager>();
+    m_crossPromotionDisplay = CreateService<LmCrossPromotion::CrossPromotionDisplay>(m_crossPromotionInterface,
+                                                                                     m_crossPromotionManager.get());
+    Vovaduva::InitialiseCrossPromotionVovaduva(m_crossPromotionManager.get(), m_crossPromotionDisplay.get());
+}
+
 void Bootstrap::InitialiseMarket() {
     m_marketManager = std::make_shared<LmMarket::MarketManager>();
     Vovaduva::InitialiseMarketVovaduva(m_marketManager.get());
@@ -221,6 +232,7 @@ void Bootstrap::ActivateSceneObjects() {
 }
 
 void Bootstrap::OnStart() {
+    Vovaduva::CrossPromotion()->TryShowCrossPromotionBootInterstitial();
     m_marketManager->TryShowBootSubscriptionPopUp();
     AskForStoragePermissionOnce();
 }

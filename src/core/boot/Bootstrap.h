@@ -33,6 +33,12 @@ class AdsInterface;
 class AdsManager;
 } // namespace LmAds
 
+namespace LmCrossPromotion {
+class CrossPromotionDisplay;
+class CrossPromotionInterface;
+class CrossPromotionManager;
+} // namespace LmCrossPromotion
+
 namespace LmXPromo {
 class XPromoManager;
 }
@@ -86,6 +92,7 @@ private:
     void InitialiseConsent();
     void InitialiseLocalisation();
     void InitialiseAds();
+    void InitialiseCrossPromotion();
     void InitialiseMarket();
     void InitialiseRating();
     void InitialiseAudio();
@@ -103,6 +110,7 @@ private:
     Engine::Ref<LmMarket::MarketInterface> m_marketInterface;
     Engine::Ref<LmRating::RatingInterface> m_ratingInterface;
     Engine::Ref<LmAds::AdsInterface> m_adsInterface;
+    Engine::Ref<LmCrossPromotion::CrossPromotionInterface> m_crossPromotionInterface;
     Engine::Ref<AudioInterface> m_audioInterface;
     Engine::Ref<LmGDPR::GDPRInterface> m_gdprInterface;
     Engine::Ref<GameSettingsInterface> m_gameSettingsInterface;
@@ -132,6 +140,8 @@ private:
     std::shared_ptr<TextManager> m_textManager;
     Engine::Ref<LmAds::AdsManager> m_adsManager;
     std::shared_ptr<LmXPromo::XPromoManager> m_xPromoManager;
+    std::shared_ptr<LmCrossPromotion::CrossPromotionManager> m_crossPromotionManager;
+    std::shared_ptr<LmCrossPromotion::CrossPromotionDisplay> m_crossPromotionDisplay;
     std::shared_ptr<LmMarket::MarketManager> m_marketManager;
     std::shared_ptr<LmRating::RatingsManager> m_ratingsManager;
     std::shared_ptr<AudioManager> m_audioManager;

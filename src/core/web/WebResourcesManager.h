@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/OrderedMap.h"
+#include "core/web/CachedFiles.h"
 #include "engine/base/Ref.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ public:
     static constexpr std::int64_t MIN_EXPIRE_TIME_SECONDS = 259'200;
 
     /// Loads the list of cached files. An unreadable list is deleted.
-    void Initialise();
+    void Initialise() { m_cachedResources.LoadList(); }
 
     /// Reports exactly once: at once when the file is cached, the address is empty or the file is already being
     /// downloaded (which counts as a failure), and otherwise when the download ends.
@@ -39,22 +39,10 @@ public:
     void RemoveExpiredResources();
     void SetExpireDate(std::int64_t seconds) { m_expireTimeSeconds = seconds; }
 
-    void DeleteFromDisk(const std::string& url);
+    void DeleteFromDisk(const std::string& url) { m_cachedResources.DeleteFile(url); }
 
 private:
-    struct CacheData {
-        std::string url;
-        std::int64_t timeStamp = 0; ///< In epoch seconds.
-        std::string format;
-
-        std::filesystem::path File() const;
-    };
-
-    bool Store(const std::string& url, std::string_view bytes);
-    bool LoadList();
-    bool SaveList() const;
-
-    Engine::OrderedMap<std::string, CacheData> m_cachedResources;
+    CachedFiles m_cachedResources{"WebResourcesCachedList", "WebResourcesCachedData/"};
     std::set<std::string> m_downloadingResources;
     std::int64_t m_expireTimeSeconds = MIN_EXPIRE_TIME_SECONDS;
 };

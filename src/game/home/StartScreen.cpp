@@ -1,6 +1,7 @@
 #include "game/home/StartScreen.h"
 
 #include "analytics/named/Events.h"
+#include "core/facade/CrossPromotionAccess.h"
 #include "core/facade/Lumora.h"
 #include "core/localisation/LocalisationKeys.h"
 #include "engine/render/LineRenderer.h"
@@ -52,6 +53,7 @@ void StartScreen::OnStart() {
         m_lastImageDrawn->SetSprite(std::move(lastDrawing));
     }
     Engine::SetActive(m_developerButton, *DEVELOPER_BUTTON);
+    Vovaduva::CrossPromotion()->TryShowCrossPromotionAmbient(m_ambientContainer);
     Lumora::TryToShowSpecialOfferAtLocation(OFFER_LOCATION);
     Lumora::EnableBannerAds(true);
 }
