@@ -74,6 +74,9 @@ class Bootstrap final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<Bootstrap>& fields);
 
+    /// For debugging and tests; the game reaches house ads through the ad systems.
+    LmXPromo::XPromoManager& GetXPromoManager() const { return *m_xPromoManager; }
+
 private:
     void OnCreate() override;
     void OnStart() override;

@@ -24,7 +24,7 @@ extern "C" const char* __asan_default_options() {
 /// The web engine is never shut down, and keeps its pointers in a heap of its own that the leak check cannot see. Only
 /// the first frame of these stacks is known, so it is the allocating library that is named.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libWPEWebKit-\nleak:libWPEBackend-fdo-\nleak:libwpe-\nleak:libglib-2.0\nleak:libwayland-server\n";
+    return "leak:libWPEWebKit-\nleak:libglib-2.0\n";
 }
 
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)

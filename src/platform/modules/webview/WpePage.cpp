@@ -144,6 +144,8 @@ public:
         m_surface->ForgetListener();
         g_signal_handlers_disconnect_by_data(m_view.get(), this);
         g_signal_handlers_disconnect_by_data(m_content.get(), this);
+        // A page that is stuck in a script would never notice that it has been closed.
+        webkit_web_view_terminate_web_process(m_view.get());
     }
 
     void Load(const std::string& url) override {
