@@ -44,6 +44,8 @@ protected:
             touches.push_back(fmt::format("{}.{}{}", *Json::Find<int>(event, "app_ad_stage_index"),
                                           *Json::Find<int>(event, "app_ad_partition_index"), Cells(data ? *data : "")));
         }
+        // Batches travel side by side and may overtake one another.
+        std::ranges::sort(touches);
         return touches;
     }
 
