@@ -14,7 +14,7 @@ add_compile_options(-Wno-missing-field-initializers)
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # g++ 12 raises these inside its own std::string and std::optional.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
 endif()
 
 set(PICTODUEL_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")

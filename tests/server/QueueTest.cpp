@@ -155,7 +155,7 @@ TEST_F(Queue, TheUpgradePopUpLeadsToTheStoreAndStays) {
 TEST_F(Queue, ARedirectMovesToTheTestServerForGoodAndKeepsTheFirstSignature) {
     const std::string testAddress = peer.Address() + "test/";
     std::string& configuration = harness.Options().configuration;
-    configuration.insert(configuration.find("', contentAddress"), "test");
+    configuration.insert(configuration.find("'}"), "test");
     harness.Restart();
     ASSERT_TRUE(harness.Settle());
 
