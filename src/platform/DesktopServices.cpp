@@ -1,11 +1,11 @@
 #include "platform/DesktopServices.h"
 
-#include "platform/standin/StandInAdNetwork.h"
 #include "platform/audio/OpenAlDevice.h"
 #include "platform/device/HostDevice.h"
 #include "platform/files/DiskFileSystem.h"
 #include "platform/fonts/SystemFonts.h"
 #include "platform/modules/Modules.h"
+#include "platform/standin/StandInAdNetwork.h"
 #include "platform/standin/StandInAnalytics.h"
 #include "platform/standin/StandInDevice.h"
 #include "platform/standin/StandInPurchasing.h"

@@ -52,7 +52,8 @@ private:
     }
 };
 
-/// The services without the game, online, with the network's ads in stock, no house ads and nothing holding an interstitial back.
+/// The services without the game, online, with the network's ads in stock, no house ads and nothing holding an
+/// interstitial back.
 class AdSystemsTest : public testing::Test {
 protected:
     static constexpr const char* RESULTS = "interstitial_results";
@@ -75,15 +76,11 @@ protected:
         AdEvents::AdShown.Subscribe(&m_listener, [this](const std::string& at) { m_events.push_back("shown " + at); });
     }
 
-    static Platform::StandInAdNetwork& Network() {
-        return Testing::Harness::AdNetwork();
-    }
+    static Platform::StandInAdNetwork& Network() { return Testing::Harness::AdNetwork(); }
     static LmAds::AdsManager& Ads() { return *Engine::Scenes::FindComponent<LmAds::AdsManager>(); }
     static AdSettings& Settings() { return *Lumora::GetGameSettings()->adSettings; }
 
-    static bool IsMuted() {
-        return Engine::Scenes::FindComponent<AudioInterface>()->GetAudioMixer()->GainOf(0) == 0;
-    }
+    static bool IsMuted() { return Engine::Scenes::FindComponent<AudioInterface>()->GetAudioMixer()->GainOf(0) == 0; }
 
     /// Puts a new manager, which uses `m_house`, in the place of the boot's. The facade does not reach it.
     void ReplaceManager(bool withCovers = true) {
@@ -91,7 +88,9 @@ protected:
         m_app.Step();
         Network().record = {};
         const auto covers = withCovers ? Engine::Scenes::FindComponent<LmAds::AdsInterface>() : nullptr;
-        Engine::SceneObject::Create("AdsManager")->AddComponent<LmAds::AdsManager>()->Initialise(covers, covers, &m_house);
+        Engine::SceneObject::Create("AdsManager")
+            ->AddComponent<LmAds::AdsManager>()
+            ->Initialise(covers, covers, &m_house);
         Ads().CoreInitialisationCompleted();
         m_app.Step();
     }

@@ -164,7 +164,8 @@ TEST_F(AdsManagement, EveryInteractionIsReported) {
                             "ad_reward Lumora house " + m_house.ids.at(0) + " true 1 rewarded", "no_fill reward",
                             "ad_banner " + network + " clicked"));
     EXPECT_THAT(AdEventsIn(m_app.peer.AnalyticsEvents(), "event_type"),
-                ElementsAre("ad_interstitial_displayed interstitial_results", "ad_interstitial_clicked interstitial_results",
+                ElementsAre("ad_interstitial_displayed interstitial_results",
+                            "ad_interstitial_clicked interstitial_results",
                             "ad_interstitial_closed interstitial_results",
                             "ad_interstitial_show_failed interstitial_results 7_:_Broken",
                             "ad_interstitial_not_loaded interstitial_results", "ad_reward_displayed watched",

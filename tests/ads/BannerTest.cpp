@@ -81,9 +81,10 @@ TEST_F(Banners, TheSizeAndPositionApplyToTheNextLoad) {
     Network().BannerScreenDismissed.Raise();
 
     using Load = Platform::StandInAdNetwork::BannerRequest;
-    EXPECT_THAT(Network().record.bannerLoads, testing::ElementsAre(Load{Size::STANDARD, Position::BOTTOM, "REGULAR"},
-                                                                   Load{Size::RECTANGLE, Position::BOTTOM, "RECTANGULAR"},
-                                                                   Load{Size::LARGE, Position::TOP, ""}));
+    EXPECT_THAT(Network().record.bannerLoads,
+                testing::ElementsAre(Load{Size::STANDARD, Position::BOTTOM, "REGULAR"},
+                                     Load{Size::RECTANGLE, Position::BOTTOM, "RECTANGULAR"},
+                                     Load{Size::LARGE, Position::TOP, ""}));
     m_app.Step(2);
     EXPECT_GE(m_app.PointOn("Strip", {0.5f, 0}).y, 880);
     m_app.Tap("CloseBanner");

@@ -220,10 +220,10 @@ TEST_F(Interstitials, EachCoolDownMustBeExceeded) {
     Settings().rewardAdInterstitialCooldown = 10'000;
     Settings().interstitialGlobalCoolDown = 60'000;
     Settings().interstitialLocationSettings[0]->cooldown = 90'000;
-    for (const Case& test : {Case{AdEvents::RewardAdShown, "", 10'000},
-                             Case{AdEvents::InterstitialAdShown, "elsewhere", 60'000},
-                             Case{AdEvents::InterstitialAdShown, RESULTS, 90'000},
-                             Case{AdEvents::CrossPromotionAdShown, RESULTS, 90'000}}) {
+    for (const Case& test :
+         {Case{AdEvents::RewardAdShown, "", 10'000}, Case{AdEvents::InterstitialAdShown, "elsewhere", 60'000},
+          Case{AdEvents::InterstitialAdShown, RESULTS, 90'000},
+          Case{AdEvents::CrossPromotionAdShown, RESULTS, 90'000}}) {
         SCOPED_TRACE(test.coolDown);
         test.event.Raise(test.location);
         m_app.SkipTime(test.coolDown);

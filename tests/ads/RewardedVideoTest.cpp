@@ -47,10 +47,9 @@ TEST_F(RewardedVideos, TheCloseAndTheRewardMakeOneResultInEitherOrder) {
     Ads().SetAdsEnabled(false);
 
     // The reward that comes too late must not count for the video after it.
-    for (const Case& test : {Case{{}, "CollectReward", 0, VideoResult::Finished},
-                             Case{1, "CollectReward", 1, VideoResult::Finished},
-                             Case{2.5f, "CollectReward", 2, VideoResult::Skipped},
-                             Case{{}, "CloseAd", 2, VideoResult::Skipped}}) {
+    for (const Case& test :
+         {Case{{}, "CollectReward", 0, VideoResult::Finished}, Case{1, "CollectReward", 1, VideoResult::Finished},
+          Case{2.5f, "CollectReward", 2, VideoResult::Skipped}, Case{{}, "CloseAd", 2, VideoResult::Skipped}}) {
         SCOPED_TRACE(test.rewardAfterClose.value_or(0));
         Network().rewardAfterClose = test.rewardAfterClose;
         Request();
@@ -152,10 +151,11 @@ TEST_F(RewardedVideos, AHouseAdEarnsTheRewardUnlessItIsSimulated) {
 TEST_F(RewardedVideos, ThePlayerIsToldWhyThereWasNoVideo) {
     Blocker().enabled = false;
     int failures = 0;
-    for (const auto& [code, key] : {std::pair(1023, "PopupNoConnection.NoAdToShow"),
-                                    std::pair(520, "PopupNoConnection.NoConnection")}) {
+    for (const auto& [code, key] :
+         {std::pair(1023, "PopupNoConnection.NoAdToShow"), std::pair(520, "PopupNoConnection.NoConnection")}) {
         Network().video.showFailure = {{code, "Broken"}};
-        Lumora::ShowRewardAd("double", [] { ADD_FAILURE(); }, [&] { ++failures; });
+        Lumora::ShowRewardAd(
+            "double", [] { ADD_FAILURE(); }, [&] { ++failures; });
         ASSERT_TRUE(m_app.WaitFor("PopUpInfo"));
         m_app.Tap("Okay");
         EXPECT_EQ(m_app.TextOf("PopUpInfo/Body"), Lumora::GetLocalisedText(key));

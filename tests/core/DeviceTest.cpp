@@ -122,8 +122,11 @@ TEST_F(DeviceServices, ABurstOfPulsesObeysTheSwitchTheClockAndTheDevice) {
 }
 
 TEST_F(DeviceServices, LanguageTagsBecomeTheCodesOfTheTables) {
-    for (const auto& [tag, code] : {std::pair("pt-BR", "pt_BR"), {"fr", "fr"}, {"sr-Latn-RS", "sr_Latn"},
-                                    {"zh-Hant-HK", "zh_Hant"}, {"zh", "zh_Hans"}}) {
+    for (const auto& [tag, code] : {std::pair("pt-BR", "pt_BR"),
+                                    {"fr", "fr"},
+                                    {"sr-Latn-RS", "sr_Latn"},
+                                    {"zh-Hant-HK", "zh_Hant"},
+                                    {"zh", "zh_Hans"}}) {
         m_app.Options().language = tag;
         m_app.Restart();
         EXPECT_EQ(Vovaduva::Core()->DeviceGetLanguageCode(), code);
@@ -156,7 +159,8 @@ TEST_F(DeviceServices, NativeMessagesBecomeEvents) {
 
     const auto& native = StandInFor<Engine::AppBroadcast, Platform::StandInAppBroadcast>();
     EXPECT_EQ(native.starts, 1);
-    native.Send("AppDelegateLoudspeaker", "_BroadcastUIApplicationDidRegisterForRemoteNotificationsNotification", "a b");
+    native.Send("AppDelegateLoudspeaker", "_BroadcastUIApplicationDidRegisterForRemoteNotificationsNotification",
+                "a b");
     native.Send("AppDelegateLoudspeaker", "_BroadcastUIApplicationDidReceiveMemoryWarningNotification");
     native.Send("DeviceSettingsManager", "_OnProductLocaleFetched", "NZ");
     m_app.Step();
@@ -189,7 +193,10 @@ public:
 
 private:
     void OnUpdate() override {
-        seen += LmInput::GetMouseButtonDown() ? 'v' : LmInput::GetMouseButtonUp() ? '^' : LmInput::GetMouseButton() ? '_' : '.';
+        seen += LmInput::GetMouseButtonDown() ? 'v'
+                : LmInput::GetMouseButtonUp() ? '^'
+                : LmInput::GetMouseButton()   ? '_'
+                                              : '.';
     }
 };
 

@@ -317,7 +317,6 @@ TEST_F(SmallComponents, TheCoreCanvasKeepsClearOfANotch) {
         float Dpi() const override { return 160; }
         void SetCursorVisible(bool) override {}
         void SetTextInputActive(bool) override {}
-
     };
     Engine::Services::Provide<Engine::Display>(std::make_shared<NotchedDisplay>());
     m_app.Step();

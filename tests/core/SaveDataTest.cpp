@@ -108,9 +108,9 @@ TEST_F(SaveData, ADamagedBucketStartsEmptyAndLeavesTheOthersWhole) {
     const std::string good = Compression::CompressStringGZip(R"({"agreed_": 1})");
     m_saves->SetBool(BucketRating::RATING_SHOWN, {}, true);
     m_saves->Save();
-    for (const std::string& damaged : {std::string("7"), std::string("{\"a"), std::string(R"({"compressed": true})"),
-                                       packed("***"), packed("AAAA"), packed(""), packed(good.substr(0, 24)),
-                                       packed(Compression::CompressStringGZip("[1]"))}) {
+    for (const std::string& damaged :
+         {std::string("7"), std::string("{\"a"), std::string(R"({"compressed": true})"), packed("***"), packed("AAAA"),
+          packed(""), packed(good.substr(0, 24)), packed(Compression::CompressStringGZip("[1]"))}) {
         SCOPED_TRACE(damaged);
         Preferences::SetString("GDPR", damaged);
         Load();

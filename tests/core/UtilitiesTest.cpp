@@ -71,7 +71,8 @@ TEST(TextFormat, FillsPlaceholdersAndLeavesAMalformedTextAlone) {
     for (const auto& [text, expected] : filled) {
         EXPECT_EQ(format(text), expected);
     }
-    for (const char* text : {"{0} {", "{0} }", "{}", "{4}", "{-1}", "{a}", "{0:Q}", "{2:D2}", "{0:D999999}", "{0{1}}"}) {
+    for (const char* text :
+         {"{0} {", "{0} }", "{}", "{4}", "{-1}", "{a}", "{0:Q}", "{2:D2}", "{0:D999999}", "{0{1}}"}) {
         EXPECT_EQ(format(text), text);
     }
     EXPECT_EQ(TextFormat::Number(-0.2, "N0"), "0");
@@ -81,7 +82,8 @@ TEST(TextFormat, FillsPlaceholdersAndLeavesAMalformedTextAlone) {
 class Localisation : public FrameworkTest {};
 
 TEST_F(Localisation, FollowsTheDeviceThenItsBaseLanguageThenEnglish) {
-    for (const auto& [language, title] : {std::pair("de_AT", "Einstellungen"), {"xx_YY", "Settings"}, {"", "Settings"}}) {
+    for (const auto& [language, title] :
+         {std::pair("de_AT", "Einstellungen"), {"xx_YY", "Settings"}, {"", "Settings"}}) {
         m_app.Options().language = language;
         m_app.Restart();
         EXPECT_EQ(Lumora::GetLocalisedText(LocalisationKeys::Settings_Title), title) << language;

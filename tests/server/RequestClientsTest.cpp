@@ -98,7 +98,8 @@ TEST_F(RequestClients, TheLedgersChangesReachTheBankAndTheInventory) {
                                                   {12, 2, "transaction", "none", Type::INVENTORY, "brush"}};
     PartialOnlineData::SendPartialOnlineData({changes, {{"bank"}}}, nullptr, nullptr);
     ASSERT_TRUE(harness.Settle());
-    EXPECT_EQ(TableOf(peer.Requests("partial-online-data").at(0).arguments), TableOf(R"({"limit": 1000, "sort_by": "new",
+    EXPECT_EQ(TableOf(peer.Requests("partial-online-data").at(0).arguments),
+              TableOf(R"({"limit": 1000, "sort_by": "new",
         "queue": [{"mutation_index": 11, "object_type": "bank",
                    "parameters": {"type": "transaction", "amount": 50, "description": "prize", "currency_code": "shell"}},
                   {"mutation_index": 12, "object_type": "base_inventory",

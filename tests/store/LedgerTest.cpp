@@ -16,9 +16,7 @@ protected:
     static void Earn(int amount, const std::string& description = {}) {
         Market().DoCurrencyTransaction("coin", amount, description);
     }
-    static std::string Entry(int index) {
-        return SavedJson("transhist_transaction_" + std::to_string(index));
-    }
+    static std::string Entry(int index) { return SavedJson("transhist_transaction_" + std::to_string(index)); }
     std::string OnServer(const std::string& pointer) { return m_app.peer.PlayerState(m_app.PlayerId(), pointer); }
 
     void ExpectCoinsOnBothSides(int coins) {

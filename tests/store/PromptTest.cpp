@@ -58,7 +58,8 @@ protected:
     }
 
     void Patch(std::string_view members) {
-        m_app.peer.PatchFixture("products", fmt::format(R"({{"helper_objects": {{"offer_no_ads": {{{}}}}}}})", members));
+        m_app.peer.PatchFixture("products",
+                                fmt::format(R"({{"helper_objects": {{"offer_no_ads": {{{}}}}}}})", members));
     }
 
     bool Shows(std::string_view location = "home") {

@@ -1,6 +1,5 @@
 #include "support/Harness.h"
 
-#include "platform/standin/StandInAdNetwork.h"
 #include "core/behaviours/WaitForThreadedTask.h"
 #include "engine/io/Device.h"
 #include "engine/io/WebClient.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "platform/DesktopServices.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/standin/StandInAdNetwork.h"
 #include "platform/window/Window.h"
 
 #include <fstream>

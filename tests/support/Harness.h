@@ -25,7 +25,8 @@ struct HarnessOptions {
     glm::ivec2 screenSize{540, 960};
     std::uint64_t seed = 1;
     bool online = false;
-    bool ads = false; ///< The network has interstitials and banners while online. Videos, being asked for, it always has.
+    bool ads =
+        false; ///< The network has interstitials and banners while online. Videos, being asked for, it always has.
     std::string language = "en_US";
     std::string region = "US";
     int memoryMegabytes = 4096;
@@ -48,8 +49,8 @@ public:
     HarnessOptions& Options() { return m_options; }
     const std::filesystem::path& DataFolder() const { return m_dataFolder.Path(); }
 
-    /// Runs frames. While a web transfer or a job is under way each also takes a little real time, so that a peer on this
-    /// machine answers well within the game's time-outs.
+    /// Runs frames. While a web transfer or a job is under way each also takes a little real time, so that a peer on
+    /// this machine answers well within the game's time-outs.
     void Step(int frames = 1, float secondsEach = FRAME);
     void Run(float seconds);
 

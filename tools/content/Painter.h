@@ -29,7 +29,9 @@ public:
     float BySkill(float worst, float best) const { return Engine::Lerp(worst, best, m_skill); }
 
     /// The standard distributions differ between libraries, so the range is scaled here.
-    float Random(float min, float max) { return Engine::Lerp(min, max, static_cast<float>(m_random() >> 8) * 0x1p-24f); }
+    float Random(float min, float max) {
+        return Engine::Lerp(min, max, static_cast<float>(m_random() >> 8) * 0x1p-24f);
+    }
     bool Chance(float probability) { return Random(0, 1) < probability; }
 
     /// A random step of at most `reach` along each axis.

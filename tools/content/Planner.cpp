@@ -191,7 +191,8 @@ private:
 
     /// Goes back and forth across the patch from one end, for as long as the way ahead is inside `room`.
     Path Zigzag(const Patch& patch, const Mask& room, float spacing) {
-        const float angle = StretchOf(patch).angle + m_painter.Random(0.25f, 0.8f) * (m_painter.Chance(0.75f) ? -1.0f : 1.0f);
+        const float angle =
+            StretchOf(patch).angle + m_painter.Random(0.25f, 0.8f) * (m_painter.Chance(0.75f) ? -1.0f : 1.0f);
         const Sweep sweep{Centre(patch), {std::cos(angle), std::sin(angle)}, m_painter.Random(0.0008f, 0.0025f)};
         Vector2 place = sweep.PlaceOf(std::ranges::min(patch, {}, [&](Pixel p) { return sweep.PlaceOf(p).y; }));
         Path turns{place};

@@ -164,7 +164,8 @@ void AdsProviderMediation::ForgetVideo() {
 void AdsProviderMediation::DealBanners() {
     Network& network = Agent();
     network.BannerLoaded.Subscribe(this, OnBannerAdLoaded);
-    network.BannerLoadFailed.Subscribe(this, [](const Network::Error& error) { OnBannerAdLoadFailed(error.description); });
+    network.BannerLoadFailed.Subscribe(this,
+                                       [](const Network::Error& error) { OnBannerAdLoadFailed(error.description); });
     network.BannerClicked.Subscribe(this, OnBannerAdClicked);
     network.BannerScreenPresented.Subscribe(this, OnBannerAdScreenPresented);
     network.BannerScreenDismissed.Subscribe(this, OnBannerAdScreenDismissed);

@@ -51,7 +51,9 @@ protected:
     static std::string GenerateUniqueAdId(std::string_view adId);
 
     /// A simulated house ad is reported to the analytics, but neither answers a request nor counts as shown.
-    bool IsSimulated(bool isXPromoAd) const { return isXPromoAd && m_xPromoManager && m_xPromoManager->SimulationMode(); }
+    bool IsSimulated(bool isXPromoAd) const {
+        return isXPromoAd && m_xPromoManager && m_xPromoManager->SimulationMode();
+    }
 
     std::string GetMediatorName(bool isXPromoAd) const;
     void SendMiravelAdEvent(AdInteraction interaction, bool isXPromoAd) const;

@@ -24,7 +24,8 @@ void AdSystemInterstitials::Initialise(Engine::Ref<AdsProviderBase> adsProvider,
     using Network = AdsProviderBase;
     using Text = const std::string&;
     Network::OnInterstitialAdLoadFailedEvent.Subscribe(this, [this](Text) { CallInterstitialCallback(); });
-    Network::OnInterstitialAdShowSucceededEvent.Subscribe(this, [this] { SendLocationEvent(Events::AD_INTERSTITIAL_DISPLAYED); });
+    Network::OnInterstitialAdShowSucceededEvent.Subscribe(
+        this, [this] { SendLocationEvent(Events::AD_INTERSTITIAL_DISPLAYED); });
     Network::OnInterstitialAdShowFailedEvent.Subscribe(this, [this](Text why) { HandleShowFailed(NETWORK_AD, why); });
     Network::OnInterstitialAdClickedEvent.Subscribe(this, [this] { HandleClicked(NETWORK_AD); });
     Network::OnInterstitialAdStartedEvent.Subscribe(this, [this] { HandleStarted(NETWORK_AD); });
@@ -37,8 +38,8 @@ void AdSystemInterstitials::Initialise(Engine::Ref<AdsProviderBase> adsProvider,
     House::OnInterstitialAdClickedEvent.Subscribe(this, [this] { HandleClicked(HOUSE_AD); });
 }
 
-std::vector<std::string>
-AdSystemInterstitials::GetWaterfallFromAdsPlacementProvider(const AdPlacementProviderWaterfall& adsPlacementProvider) const {
+std::vector<std::string> AdSystemInterstitials::GetWaterfallFromAdsPlacementProvider(
+    const AdPlacementProviderWaterfall& adsPlacementProvider) const {
     return adsPlacementProvider.interstitial;
 }
 

@@ -44,8 +44,8 @@ void AdSystemRewardVideos::Initialise(Engine::Ref<AdsProviderBase> adsProvider, 
     House::OnRewardAdClickedEvent.Subscribe(this, [this] { HandleClicked(HOUSE_AD); });
 }
 
-std::vector<std::string>
-AdSystemRewardVideos::GetWaterfallFromAdsPlacementProvider(const AdPlacementProviderWaterfall& adsPlacementProvider) const {
+std::vector<std::string> AdSystemRewardVideos::GetWaterfallFromAdsPlacementProvider(
+    const AdPlacementProviderWaterfall& adsPlacementProvider) const {
     return adsPlacementProvider.reward;
 }
 
@@ -193,7 +193,8 @@ void AdSystemRewardVideos::HandleShowFailed(bool isXPromoAd, int code, const std
         return;
     }
     if (!isXPromoAd) {
-        Vovaduva::Analytics()->SendEvent(Events::AD_REWARD_FAILED, {{Params::LOCATION, m_currentAdLocation}, {Params::MESSAGE, std::to_string(code) + error}});
+        Vovaduva::Analytics()->SendEvent(Events::AD_REWARD_FAILED, {{Params::LOCATION, m_currentAdLocation},
+                                                                    {Params::MESSAGE, std::to_string(code) + error}});
     }
     if (code == ERROR_CODE_NO_INTERNET) {
         Fail(VideoResult::FailedNoInternet);

@@ -53,7 +53,8 @@ bool AdsCheckCanShow::CanShowInterstitialAtLocation(const std::string& location)
         return false;
     }
     const auto& rules = settings->interstitialLocationSettings;
-    const auto rule = std::ranges::find_if(rules, [&](const auto& entry) { return entry && entry->location == location; });
+    const auto rule =
+        std::ranges::find_if(rules, [&](const auto& entry) { return entry && entry->location == location; });
     if (rule == rules.end() || !(*rule)->canShow) {
         return false;
     }

@@ -1,7 +1,7 @@
 #include "core/audio/AudioManager.h"
 
-#include "analytics/schema/AppSchemas.h"
 #include "ads/AdEvents.h"
+#include "analytics/schema/AppSchemas.h"
 #include "core/audio/AudioChannel.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"

@@ -42,9 +42,21 @@ const std::vector<DeviceSettings::InstalledKeyboard>& DeviceSettings::GetKeyboar
 
 std::string DeviceSettings::LanguageCodeOf(std::string_view systemLanguage) {
     static const Engine::OrderedMap<std::string_view, std::string_view> s_codes{
-        {"Arabic", "ar"}, {"Danish", "da"}, {"Dutch", "nl"}, {"French", "fr"}, {"German", "de"}, {"Italian", "it"},
-        {"Japanese", "ja"}, {"Korean", "ko"}, {"Polish", "pl"}, {"Portuguese", "pt_BR"}, {"Russian", "ru"},
-        {"Spanish", "es"}, {"Swedish", "sv"}, {"Turkish", "tr"}, {"ChineseSimplified", SIMPLIFIED_CHINESE},
+        {"Arabic", "ar"},
+        {"Danish", "da"},
+        {"Dutch", "nl"},
+        {"French", "fr"},
+        {"German", "de"},
+        {"Italian", "it"},
+        {"Japanese", "ja"},
+        {"Korean", "ko"},
+        {"Polish", "pl"},
+        {"Portuguese", "pt_BR"},
+        {"Russian", "ru"},
+        {"Spanish", "es"},
+        {"Swedish", "sv"},
+        {"Turkish", "tr"},
+        {"ChineseSimplified", SIMPLIFIED_CHINESE},
         {"ChineseTraditional", TRADITIONAL_CHINESE}};
     const std::string_view* code = s_codes.Find(systemLanguage);
     return std::string(code ? *code : "en_GB");

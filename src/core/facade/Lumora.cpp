@@ -1,7 +1,7 @@
 #include "core/facade/Lumora.h"
 
-#include "core/facade/AdsAccess.h"
 #include "analytics/schema/AdSchemas.h"
+#include "core/facade/AdsAccess.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"

@@ -5,8 +5,9 @@
 
 #include <vector>
 
-/// Where services and game code find each other: one access object for each area, as in `Vovaduva::Core()->GetInt(key)`.
-/// Include the area's own header, such as "core/facade/CoreAccess.h". An area is empty until its boot step has run.
+/// Where services and game code find each other: one access object for each area, as in
+/// `Vovaduva::Core()->GetInt(key)`. Include the area's own header, such as "core/facade/CoreAccess.h". An area is empty
+/// until its boot step has run.
 class Vovaduva {
 public:
     class AdsAccess;

@@ -11,7 +11,8 @@ inline constexpr std::string_view Apple_CFBundleDisplayName = "Apple.CFBundleDis
 inline constexpr std::string_view Apple_CFBundleName = "Apple.CFBundleName";
 inline constexpr std::string_view Apple_NSCalendarsUsageDescription = "Apple.NSCalendarsUsageDescription";
 inline constexpr std::string_view Apple_NSLocationAlwaysUsageDescription = "Apple.NSLocationAlwaysUsageDescription";
-inline constexpr std::string_view Apple_NSLocationWhenInUseUsageDescription = "Apple.NSLocationWhenInUseUsageDescription";
+inline constexpr std::string_view Apple_NSLocationWhenInUseUsageDescription =
+    "Apple.NSLocationWhenInUseUsageDescription";
 inline constexpr std::string_view Apple_NSPhotoLibraryUsageDescription = "Apple.NSPhotoLibraryUsageDescription";
 inline constexpr std::string_view CrossPromotion_PlayNow = "CrossPromotion.PlayNow";
 inline constexpr std::string_view Feedback_EmailBody = "Feedback.EmailBody";

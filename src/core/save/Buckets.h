@@ -24,7 +24,11 @@ struct BucketUseStats final : BucketBase {
     static constexpr std::string_view CURRENT_INSTALL_VERSION = "current_install_version";
     static constexpr std::string_view ORIGINAL_INSTALL_VERSION = "original_install_version";
 
-    BucketUseStats() : BucketBase("BUCKET_USE_STATS", {SESSION_COUNT, BOOT_COUNT, INSTALL_TIME, SESSION_COUNT_THIS_VERSION, BOOT_COUNT_THIS_VERSION, SESSION_FINISHED_TIME_STAMP, ACCUMULATIVE_SESSION_TIME, TOTAL_NUMBER_OF_PLAYS, INTERSTITIALS_WATCHED, CURRENT_INSTALL_VERSION, ORIGINAL_INSTALL_VERSION}) {}
+    BucketUseStats()
+        : BucketBase("BUCKET_USE_STATS",
+                     {SESSION_COUNT, BOOT_COUNT, INSTALL_TIME, SESSION_COUNT_THIS_VERSION, BOOT_COUNT_THIS_VERSION,
+                      SESSION_FINISHED_TIME_STAMP, ACCUMULATIVE_SESSION_TIME, TOTAL_NUMBER_OF_PLAYS,
+                      INTERSTITIALS_WATCHED, CURRENT_INSTALL_VERSION, ORIGINAL_INSTALL_VERSION}) {}
 };
 
 struct BucketDebug final : BucketBase {
@@ -77,7 +81,10 @@ struct BucketSpecialOffer final : BucketBase {
     static constexpr std::string_view REPEAT_COOLDOWN_LAST_SHOWN_TIME = "repeat_cooldown_last_shown_time";
     static constexpr std::string_view REPEAT_SHOWN_COUNT = "repeat_shown_count";
 
-    BucketSpecialOffer() : BucketBase("BUCKET_SPECIAL_OFFER", {LAST_OFFER_TIME, REPEAT_COOLDOWN_BOOTS_AT_LAST_SHOWN, REPEAT_COOLDOWN_SESSIONS_AT_LAST_SHOWN, REPEAT_COOLDOWN_LAST_SHOWN_TIME, REPEAT_SHOWN_COUNT}) {}
+    BucketSpecialOffer()
+        : BucketBase("BUCKET_SPECIAL_OFFER",
+                     {LAST_OFFER_TIME, REPEAT_COOLDOWN_BOOTS_AT_LAST_SHOWN, REPEAT_COOLDOWN_SESSIONS_AT_LAST_SHOWN,
+                      REPEAT_COOLDOWN_LAST_SHOWN_TIME, REPEAT_SHOWN_COUNT}) {}
 };
 
 struct BucketSubscription final : BucketBase {
@@ -85,7 +92,9 @@ struct BucketSubscription final : BucketBase {
     static constexpr std::string_view BOOT_POPUP_BOOT_COUNT_LAST_SHOWN = "BOOT_POPUP_BOOT_COUNT_LAST_SHOWN";
     static constexpr std::string_view GAME_POPUP_TIMES_SHOWN = "GAME_POPUP_TIMES_SHOWN";
 
-    BucketSubscription() : BucketBase("BUCKET_SUBSCRIPTIONS", {BOOT_POPUP_TIMES_SHOWN, BOOT_POPUP_BOOT_COUNT_LAST_SHOWN, GAME_POPUP_TIMES_SHOWN}) {}
+    BucketSubscription()
+        : BucketBase("BUCKET_SUBSCRIPTIONS",
+                     {BOOT_POPUP_TIMES_SHOWN, BOOT_POPUP_BOOT_COUNT_LAST_SHOWN, GAME_POPUP_TIMES_SHOWN}) {}
 };
 
 struct BucketCrossPromotion final : BucketBase {
@@ -99,7 +108,11 @@ struct BucketCrossPromotion final : BucketBase {
     static constexpr std::string_view LOCATION_INDEX = "CrossPromotionLocIndex";
     static constexpr std::string_view LOCATION_DAY = "CrossPromotionLocDay";
 
-    BucketCrossPromotion() : BucketBase("BUCKET_CROSS_PROMOTION", {INTERSTITIAL_BOOT_COUNTER, INTERSTITIAL_BOOT_FIRST, INTERSTITIAL_SHOWN_TIMESTAMP, INTERSTITIAL_SHOWN_THIS_SESSION, BANNER_FIRST, BANNER_COUNTER, LOCATION_HASH, LOCATION_INDEX, LOCATION_DAY}) {}
+    BucketCrossPromotion()
+        : BucketBase("BUCKET_CROSS_PROMOTION",
+                     {INTERSTITIAL_BOOT_COUNTER, INTERSTITIAL_BOOT_FIRST, INTERSTITIAL_SHOWN_TIMESTAMP,
+                      INTERSTITIAL_SHOWN_THIS_SESSION, BANNER_FIRST, BANNER_COUNTER, LOCATION_HASH, LOCATION_INDEX,
+                      LOCATION_DAY}) {}
 };
 
 struct BucketXPromo final : BucketBase {
@@ -139,7 +152,8 @@ struct BucketAnalyticsProviderLocalStorage final : BucketBase {
     static constexpr std::string_view ITEM_COUNT = "item_count";
     static constexpr std::string_view ITEM_JSON = "item_json";
 
-    BucketAnalyticsProviderLocalStorage() : BucketBase("BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE", {ITEM_COUNT, ITEM_JSON}) {}
+    BucketAnalyticsProviderLocalStorage()
+        : BucketBase("BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE", {ITEM_COUNT, ITEM_JSON}) {}
 };
 
 struct BucketAnalytics final : BucketBase {
@@ -155,7 +169,9 @@ struct BucketAttribution final : BucketBase {
     static constexpr std::string_view CURRENT_CV = "current_cv";
     static constexpr std::string_view REVENUE_SINCE_LAST_CV_UPDATE = "revenue_since_last_cv_update";
 
-    BucketAttribution() : BucketBase("BUCKET_ATTRIBUTION", {MIGRATED, TOTAL_IMPRESSIONS, TOTAL_REVENUE, CURRENT_CV, REVENUE_SINCE_LAST_CV_UPDATE}) {}
+    BucketAttribution()
+        : BucketBase("BUCKET_ATTRIBUTION",
+                     {MIGRATED, TOTAL_IMPRESSIONS, TOTAL_REVENUE, CURRENT_CV, REVENUE_SINCE_LAST_CV_UPDATE}) {}
 };
 
 // For a game to add through its SaveDataInterface.
@@ -187,5 +203,7 @@ struct BucketQuests final : BucketBase {
     static constexpr std::string_view ELEMENT_IS_RUNNING = "elementIsRunning";
     static constexpr std::string_view OBJECTIVE_ACCUMULATION = "objectiveAccumulation";
 
-    BucketQuests() : BucketBase("BUCKET_QUESTS", {QUEST_COMPLETE, QUEST_ACTIVE, SUB_QUEST_COMPLETE, SUB_QUEST_STEP, ELEMENT_IS_RUNNING, OBJECTIVE_ACCUMULATION}) {}
+    BucketQuests()
+        : BucketBase("BUCKET_QUESTS", {QUEST_COMPLETE, QUEST_ACTIVE, SUB_QUEST_COMPLETE, SUB_QUEST_STEP,
+                                       ELEMENT_IS_RUNNING, OBJECTIVE_ACCUMULATION}) {}
 };

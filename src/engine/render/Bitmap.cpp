@@ -55,7 +55,8 @@ Bitmap Bitmap::Crop(int x, int y, int blockWidth, int blockHeight) const {
     const int right = std::min(SaturatingAdd(x, block.width), width);
     const int top = std::min(SaturatingAdd(y, block.height), height);
     for (int row = std::max(y, 0); row < top && left < right; ++row) {
-        std::memcpy(&block.pixels[block.Offset(left - x, row - y)], &pixels[Offset(left, row)], Offset(right - left, 0));
+        std::memcpy(&block.pixels[block.Offset(left - x, row - y)], &pixels[Offset(left, row)],
+                    Offset(right - left, 0));
     }
     return block;
 }

@@ -18,10 +18,10 @@ public:
 struct Vertex {
     Vector2 position;
     Vector2 uv;
-    Vector2 point;  ///< In a shape, from its centre; in a segment, from its start, with x along it.
-    Vector2 extent; ///< Half a shape's size; the `point` at which the segment before this one starts.
-    Vector4 form;   ///< A shape's radius, outline, softness and sweep; a segment's radius, length and 1 if joined.
-    float textured = 0;                   ///< 0 ignores the batch's texture.
+    Vector2 point;      ///< In a shape, from its centre; in a segment, from its start, with x along it.
+    Vector2 extent;     ///< Half a shape's size; the `point` at which the segment before this one starts.
+    Vector4 form;       ///< A shape's radius, outline, softness and sweep; a segment's radius, length and 1 if joined.
+    float textured = 0; ///< 0 ignores the batch's texture.
     std::array<std::uint8_t, 4> colour{}; ///< Premultiplied.
 };
 

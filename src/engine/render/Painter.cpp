@@ -98,7 +98,8 @@ void Painter::DrawSprite(const Rect& rect, const Paint& paint, const Sprite& spr
     const Vector2 stretch = glm::abs(rect.Size() / (uv.Size() * sprite.Size()));
     const bool whole = uv == Rect{0, 0, 1, 1};
     const bool middle = std::min(uv.x, uv.y) > 0 && std::max(uv.Max().x, uv.Max().y) < 1;
-    const float detail = whole ? std::max(stretch.x, stretch.y) : std::min({stretch.x, stretch.y, middle ? 1 : UNLIMITED});
+    const float detail =
+        whole ? std::max(stretch.x, stretch.y) : std::min({stretch.x, stretch.y, middle ? 1 : UNLIMITED});
 
     TexturePart part = PictureCache::Instance().Picture(sprite, detail * RasterScale());
     const Vector2 min = part.uv.Min() + uv.Min() * part.uv.Size();

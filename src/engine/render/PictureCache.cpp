@@ -103,7 +103,8 @@ TexturePart PictureCache::Pack(const Bitmap& bordered) {
     const glm::ivec2 size(bordered.width, bordered.height);
     const auto partOf = [size](const std::shared_ptr<Texture>& texture, glm::ivec2 corner) {
         const Vector2 whole = texture->Size();
-        return TexturePart{texture, Rect::Between(Vector2(corner + BORDER) / whole, Vector2(corner + size - BORDER) / whole)};
+        return TexturePart{texture,
+                           Rect::Between(Vector2(corner + BORDER) / whole, Vector2(corner + size - BORDER) / whole)};
     };
     const int side = Atlas()->Width();
     if (std::max(size.x, size.y) > side / 2) {

@@ -102,7 +102,8 @@ const DeviceTexture& Texture::Source() const {
         m_pendingFill = m_pendingFill.value_or(Colour::Clear());
     }
     if (m_pendingBitmap) {
-        device.Write(*m_onDevice, {0, 0}, m_opaque ? std::move(*m_pendingBitmap) : Premultiplied(std::move(*m_pendingBitmap)));
+        device.Write(*m_onDevice, {0, 0},
+                     m_opaque ? std::move(*m_pendingBitmap) : Premultiplied(std::move(*m_pendingBitmap)));
     } else if (m_pendingFill) {
         device.Draw({.target = m_onDevice.get(), .size = m_size, .clear = m_pendingFill});
     }

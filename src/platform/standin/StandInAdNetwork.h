@@ -52,7 +52,9 @@ public:
     void SetPaused(bool paused) override { record.paused = paused; }
 
     void LoadInterstitial() override;
-    bool IsInterstitialReady() const override { return m_interstitialLoaded && HasAd(Unit::INTERSTITIAL, interstitial); }
+    bool IsInterstitialReady() const override {
+        return m_interstitialLoaded && HasAd(Unit::INTERSTITIAL, interstitial);
+    }
     bool IsInterstitialPlacementCapped(const std::string& placement) const override;
     void ShowInterstitial(const std::string& placement) override;
 

@@ -105,7 +105,9 @@ private:
 
     /// From shares of the window, measured from its top left.
     Vector2 ToPixels(Vector2 share) const { return Vector2(share.x, 1 - share.y) * Vector2(m_size); }
-    Vector2 MousePixels(int x, int y) const { return ToPixels((Vector2(x, y) + 0.5f) / Vector2(m_native->PointSize())); }
+    Vector2 MousePixels(int x, int y) const {
+        return ToPixels((Vector2(x, y) + 0.5f) / Vector2(m_native->PointSize()));
+    }
 
     void Report(const SDL_Event& event) const {
         switch (event.type) {

@@ -21,7 +21,8 @@ void PopupForceUpgrade::Describe(Engine::Fields<PopupForceUpgrade>& fields) {
 void PopupForceUpgrade::OnCreate() {
     if (Vovaduva::Analytics()) {
         Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::FORCE_UPGRADE_SHOWN,
-                                         LmAnalytics::Params::GAME_EDITION_VERSION, Application::GetApplicationVersion());
+                                         LmAnalytics::Params::GAME_EDITION_VERSION,
+                                         Application::GetApplicationVersion());
     }
 }
 

@@ -66,8 +66,8 @@ void Economy::RequestPurchase(const std::string& productCode, const BaseOptions&
                   error, success);
 }
 
-void ProductRequests::GetProducts(const GetProductsOptions& options, Search hits, Searches helpers,
-                                  ErrorCallback error, ReplyCallback success, ReplyCallback cache) {
+void ProductRequests::GetProducts(const GetProductsOptions& options, Search hits, Searches helpers, ErrorCallback error,
+                                  ReplyCallback success, ReplyCallback cache) {
     options.Queue(Catalogue("products", hits, helpers), error, success, cache);
 }
 

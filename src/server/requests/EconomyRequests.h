@@ -21,16 +21,16 @@ namespace Economy {
 using Search = std::optional<CacheSearchCriteria>;
 using Searches = std::vector<CacheSearchCriteria>;
 
-void GetBank(const BaseOptions& options, Search hits, Searches helpers,
-             ErrorCallback error, ReplyCallback success, ReplyCallback cache);
-void GetInventory(const BaseOptions& options, Search hits, Searches helpers,
-                  ErrorCallback error, ReplyCallback success, ReplyCallback cache);
-void GetInventoryItems(const BaseOptions& options, Search hits, Searches helpers,
-                       ErrorCallback error, ReplyCallback success, ReplyCallback cache);
-void GetCurrencies(const BaseOptions& options, Search hits, ErrorCallback error,
-                   ReplyCallback success, ReplyCallback cache);
-void GetProducts(const BaseOptions& options, Search hits, ErrorCallback error,
-                 ReplyCallback success, ReplyCallback cache);
+void GetBank(const BaseOptions& options, Search hits, Searches helpers, ErrorCallback error, ReplyCallback success,
+             ReplyCallback cache);
+void GetInventory(const BaseOptions& options, Search hits, Searches helpers, ErrorCallback error, ReplyCallback success,
+                  ReplyCallback cache);
+void GetInventoryItems(const BaseOptions& options, Search hits, Searches helpers, ErrorCallback error,
+                       ReplyCallback success, ReplyCallback cache);
+void GetCurrencies(const BaseOptions& options, Search hits, ErrorCallback error, ReplyCallback success,
+                   ReplyCallback cache);
+void GetProducts(const BaseOptions& options, Search hits, ErrorCallback error, ReplyCallback success,
+                 ReplyCallback cache);
 
 /// Buys a product for soft currency.
 void RequestPurchase(const std::string& productCode, const BaseOptions& options, ErrorCallback error,
@@ -43,9 +43,8 @@ namespace ProductRequests {
 
 using GetProductsOptions = BaseOptions;
 
-void GetProducts(const GetProductsOptions& options, Economy::Search hits,
-                 Economy::Searches helpers, ErrorCallback error, ReplyCallback success,
-                 ReplyCallback cache);
+void GetProducts(const GetProductsOptions& options, Economy::Search hits, Economy::Searches helpers,
+                 ErrorCallback error, ReplyCallback success, ReplyCallback cache);
 
 } // namespace ProductRequests
 
@@ -68,7 +67,6 @@ private:
     std::optional<std::vector<std::string>> m_returnedTypes;
 };
 
-void SendPartialOnlineData(const PartialOnlineDataOptions& options, ErrorCallback error,
-                           ReplyCallback success);
+void SendPartialOnlineData(const PartialOnlineDataOptions& options, ErrorCallback error, ReplyCallback success);
 
 } // namespace PartialOnlineData

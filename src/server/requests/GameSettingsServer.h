@@ -7,8 +7,7 @@ namespace GameSettingsRequest {
 /// The id under which the settings document is sent and cached.
 inline constexpr const char* SETTINGS_ID = "settings";
 
-void RequestGameSettings(const BaseOptions& options, ErrorCallback error, ReplyCallback success,
-                         ReplyCallback cache);
+void RequestGameSettings(const BaseOptions& options, ErrorCallback error, ReplyCallback success, ReplyCallback cache);
 
 } // namespace GameSettingsRequest
 

@@ -32,7 +32,7 @@ namespace LevelRequest {
 
 /// The levels come as hits and their order as a helper.
 void GetLevels(const BaseOptions& options, std::optional<CacheSearchCriteria> hits,
-               std::vector<CacheSearchCriteria> helpers, ErrorCallback error,
-               ReplyCallback success, ReplyCallback cache);
+               std::vector<CacheSearchCriteria> helpers, ErrorCallback error, ReplyCallback success,
+               ReplyCallback cache);
 
 } // namespace LevelRequest

@@ -4,8 +4,7 @@
 
 namespace CrossPromotionRequest {
 
-void RequestCrossPromotion(const BaseOptions& options, ErrorCallback error, ReplyCallback success,
-                           ReplyCallback cache);
+void RequestCrossPromotion(const BaseOptions& options, ErrorCallback error, ReplyCallback success, ReplyCallback cache);
 
 } // namespace CrossPromotionRequest
 
@@ -21,8 +20,7 @@ private:
     std::string m_lumoraSDKVersion;
 };
 
-void RequestXPromo(const XPromoOptions& options, ErrorCallback error, ReplyCallback success,
-                   ReplyCallback cache);
+void RequestXPromo(const XPromoOptions& options, ErrorCallback error, ReplyCallback success, ReplyCallback cache);
 
 } // namespace XPromoRequest
 
@@ -40,8 +38,7 @@ private:
     std::string m_uniqueID;
 };
 
-void ImpressionRevenueData(const ImpressionRevenueDataOptions& options, ErrorCallback error,
-                           ReplyCallback success);
+void ImpressionRevenueData(const ImpressionRevenueDataOptions& options, ErrorCallback error, ReplyCallback success);
 
 } // namespace AdsRequests
 

@@ -20,8 +20,7 @@ private:
 };
 
 /// Takes no group and no cache time from the options.
-void Update(GDPROptions options, ErrorCallback error, ReplyCallback success,
-            ReplyCallback cache);
+void Update(GDPROptions options, ErrorCallback error, ReplyCallback success, ReplyCallback cache);
 
 } // namespace Requests::GDPR
 
@@ -51,7 +50,6 @@ private:
     bool m_forceRecordAnalytics;
 };
 
-void Send(const AnalyticsOptions& options, ErrorCallback error = nullptr,
-          ReplyCallback success = nullptr);
+void Send(const AnalyticsOptions& options, ErrorCallback error = nullptr, ReplyCallback success = nullptr);
 
 } // namespace ServerAnalytics

@@ -30,7 +30,9 @@ public:
 
     /// Reads the saved purchases and fetches the catalogue, now and again for a new player.
     void Initialise();
-    void SetAnalyticsHandler(const Engine::Ref<LmAnalytics::AnalyticsHandler>& handler) { m_analyticsHandler = handler; }
+    void SetAnalyticsHandler(const Engine::Ref<LmAnalytics::AnalyticsHandler>& handler) {
+        m_analyticsHandler = handler;
+    }
 
     /// A cached catalogue younger than `time` milliseconds will do.
     void GetServerProducts(int time) { m_productServer.GetProducts(time); }

@@ -34,7 +34,8 @@ void SpecialOfferPopup::Initialise(std::shared_ptr<ProductSpecialOffer> offer,
                                    std::shared_ptr<const Engine::Texture> image) {
     m_specialOffer = std::move(offer);
     RecordShowing();
-    Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::SPECIAL_OFFER_POPUP, LmAnalytics::Params::PRODUCT_ID, m_specialOffer->productCode);
+    Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::SPECIAL_OFFER_POPUP, LmAnalytics::Params::PRODUCT_ID,
+                                     m_specialOffer->productCode);
     CreateSchema();
 
     m_titleText->SetText(m_specialOffer->title);

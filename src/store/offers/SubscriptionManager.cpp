@@ -32,7 +32,8 @@ bool IsDueAtBoot(const UseStatsManager& stats) {
 
 void RecordShowing(std::string_view counter, const std::string& location) {
     Lumora::IncrementAndSetInt(counter);
-    Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::SUBSCRIPTION_POPUP_SHOWN, LmAnalytics::Params::LOCATION, location);
+    Vovaduva::Analytics()->SendEvent(LmAnalytics::Events::SUBSCRIPTION_POPUP_SHOWN, LmAnalytics::Params::LOCATION,
+                                     location);
 }
 
 } // namespace
