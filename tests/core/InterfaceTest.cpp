@@ -151,6 +151,26 @@ TEST_F(PopUps, TheSettingsOpenTheMailOnlyWhenOnline) {
                             "https://pictoduel.example/privacy"));
 }
 
+// The game's own settings leave purchases alone; the framework's offer to restore them once the device is online.
+TEST_F(PopUps, TheFrameworksSettingsRestorePurchasesOnlyWhenOnline) {
+    PopUpBase::ShowPopup<LmUserInterface::PopUpSettings>(Template::Parse(R"(
+        name: FrameworkSettings
+        include: Prefabs/Popups/SettingsLayout
+        with: {onRestore: OnRestorePurchases, onClose: OnClosePressed}
+        LmUserInterface.PopUpSettings: {restorePurchasesButton: Restore}
+    )"));
+    m_app.Run(0.5f);
+    m_app.Tap("Restore");
+    EXPECT_TRUE(m_app.WaitFor("PopUpInfo"));
+    m_app.Tap("Okay");
+    EXPECT_TRUE(m_app.WaitUntilGone("PopUpInfo"));
+    m_app.SetOnline(true);
+    m_app.Tap("Restore");
+    m_app.Run(0.5f);
+    EXPECT_FALSE(m_app.IsShown("PopUpInfo"));
+    EXPECT_TRUE(m_app.IsShown("FrameworkSettings"));
+}
+
 TEST_F(PopUps, TheTrackingRequestShowsTheDeclineButtonThatTheSettingsChoose) {
     for (const bool forced : {false, true}) {
         Lumora::GetGameSettings()->idfaSettings->softForceAccept = forced;
