@@ -88,9 +88,20 @@ protected:
     int updates = 0;
 };
 
-TEST_F(Settings, EveryValueOfTheDefaultDocumentReachesAField) {
-    Testing::ExpectHolds(manager.GetGameSettings()->WriteTable(RecordForm::STORED),
-                         Testing::TableOf(TextAt("Configs/GameSettings")));
+/// Fails for each block that a record of this kind can hold and `written` lacks.
+void ExpectEveryBlock(ServerObjectBase&& blank, const Json::Table& written) {
+    for (const auto& [key, value] : blank.WriteTable(RecordForm::FULL)) {
+        EXPECT_TRUE(!value.If<Json::Table>() || Json::Find<Json::Table>(written, key)) << "no block " << key;
+    }
+}
+
+TEST_F(Settings, TheDefaultDocumentHoldsEveryBlockAndEachOfItsValuesReachesAField) {
+    const Json::Table written = manager.GetGameSettings()->WriteTable(RecordForm::STORED);
+    Testing::ExpectHolds(written, Testing::TableOf(TextAt("Configs/GameSettings")));
+    ExpectEveryBlock(GameSettings(), written);
+    const auto* gameplay = Json::Find<Json::Table>(written, "gameplaySettings");
+    ASSERT_TRUE(gameplay);
+    ExpectEveryBlock(Gameplay(), *gameplay);
 }
 
 TEST_F(Settings, TheDefaultDocumentOffersEachPictureOnceAndNamesRealTexts) {

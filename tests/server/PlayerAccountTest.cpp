@@ -2,12 +2,14 @@
 
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettings.h"
+#include "core/facade/GameSettingsAccess.h"
 #include "core/utils/Application.h"
 #include "core/utils/Crypto.h"
 #include "engine/runtime/Application.h"
 #include "engine/services/DeviceServices.h"
 #include "game/round/TimeManager.h"
 #include "records/documents/Player.h"
+#include "records/settings/GameSettings.h"
 #include "server/ServerEvents.h"
 #include "server/ServerInterface.h"
 #include "server/player/ClientABTestSystem.h"
@@ -74,6 +76,26 @@ TEST_F(Account, TheFirstBootCreatesOnePlayerWhoseSettingsOutlastTheConnection) {
     using std::filesystem::perms;
     for (const auto& file : std::filesystem::directory_iterator(harness.DataFolder())) {
         EXPECT_EQ(file.status().permissions() & (perms::group_all | perms::others_all), perms::none) << file;
+    }
+}
+
+TEST_F(Account, SettingsThatCannotBeTakenWholeLeaveTheGameUsableSettings) {
+    peer.PatchFixture("settings", R"({"gameplaySettings": {"gameLength": 12000}})");
+    ASSERT_TRUE(harness.Settle());
+    ASSERT_EQ(RoundLength(), 12);
+
+    const float defaultLength = 45;
+    const std::pair<std::string_view, float> CASES[] = {
+        {R"({"gameID": "another", "gameplaySettings": {"gameLength": 5000}})", 12},
+        {R"({"gameID": "pictoduel", "gameplaySettings": {"gameLength": "long"}})", 12},
+        {R"({"gameplaySettings": null})", defaultLength},
+    };
+    for (const auto& [patch, length] : CASES) {
+        peer.PatchFixture("settings", patch);
+        harness.Restart();
+        ASSERT_TRUE(harness.Settle()) << patch;
+        EXPECT_EQ(RoundLength(), length) << patch;
+        EXPECT_TRUE(Vovaduva::GameSettings()->GetGameSettings()->gdpr) << patch;
     }
 }
 

@@ -56,7 +56,8 @@ void GameSettingsManager::HandleFetched(std::shared_ptr<GameSettings> settings) 
 }
 
 void GameSettingsManager::SendGameSettingsReceivedAnalyticEvent() const {
-    if (!Vovaduva::Analytics()) {
+    // The boot count comes from the use statistics, which a partial start may lack.
+    if (!Vovaduva::Analytics() || !Vovaduva::Core() || !Vovaduva::Core()->GetUseStats()) {
         return;
     }
     const std::int64_t start = LmLoadGameSettings::LoadingStartTime();
