@@ -2,6 +2,7 @@
 #include "ads/systems/AdsCheckCanShow.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -96,6 +97,9 @@ TEST_F(Interstitials, WithNothingToShowTheCoverWaitsForATapAnywhere) {
     m_app.Run(10);
     EXPECT_EQ(m_answers, 0);
     EXPECT_THAT(m_events, ElementsAre("started", "failed"));
+    const auto& hint = m_app.Get<Engine::Text>("ClearInterstitialPopUp/Hint/Message");
+    EXPECT_EQ(hint.GetText(), "Tap anywhere to carry on");
+    EXPECT_FALSE(hint.Overflows());
     m_app.TapAt({2, 2});
     EXPECT_EQ(m_answers, 1);
     ExpectNothingLeftBehind();
