@@ -165,4 +165,22 @@ TEST_F(OfflinePlay, ItsEventsArriveOnceAfterTheNextBoot) {
     EXPECT_THAT(Column(Streamed("player_created"), "game_player_id"), ElementsAre(app.PlayerId()));
 }
 
+class OffersInPlay : public AnalyticsFixture {
+protected:
+    OffersInPlay() : AnalyticsFixture({.scene = "Boot"}) {}
+};
+
+TEST_F(OffersInPlay, EachVideoOfferedIsCountedOnceAndSentAtThePause) {
+    Testing::Player player(app);
+    player.SkipTutorial();
+    ASSERT_TRUE(app.Settle());
+    player.PlayRound(Testing::Player::Effort::BLANK);
+    player.Await("Double");
+    app.Run(2);
+    EXPECT_THAT(Logged("ad_reward_offered"), IsEmpty());
+
+    app.Pause();
+    EXPECT_THAT(Column(Logged("ad_reward_offered"), "app_ad_value"), ElementsAre(1));
+}
+
 } // namespace
