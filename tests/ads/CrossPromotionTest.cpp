@@ -2,8 +2,10 @@
 #include "ads/AdEvents.h"
 #include "ads/promotion/CrossPromotionDisplay.h"
 #include "ads/promotion/CrossPromotionManager.h"
+#include "core/facade/CoreAccess.h"
 #include "core/facade/CrossPromotionAccess.h"
 #include "core/json/JsonSerializer.h"
+#include "core/save/Buckets.h"
 #include "core/utils/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/runtime/Time.h"
@@ -105,6 +107,8 @@ TEST_F(CrossPromotionTest, TheBootPopUpComesFromTheSecondLaunchOnWithItsCachedVi
 TEST_F(CrossPromotionTest, TheTilePlaysEachAdAsOftenAsItLoopsAndHidesForAPause) {
     Testing::Player(m_game).SkipTutorial();
     ASSERT_TRUE(m_game.Settle());
+    // A damaged save starts the list from its first ad.
+    Vovaduva::Core()->SetInt(BucketCrossPromotion::LOCATION_INDEX, -5, "Ambient");
     m_game.Restart();
     ASSERT_TRUE(m_game.WaitFor("AmbientTile/Visual"));
     const auto& tile = m_game.Get<LmCrossPromotion::CrossPromotion>("CrossPromotionAmbient");
