@@ -33,7 +33,10 @@ TEST_F(Progression, AnAwardRaisesOneLevelAtMostAndDropsTheSurplus) {
     XPManager::LevelUp.Subscribe(&listener, [&](int level, const XPManager::LevelData& data) {
         events.push_back(fmt::format("level {} after {}", level, data->description));
     });
-    XPManager::XPEarned.Subscribe(&listener, [&](int total) { events.push_back(std::to_string(total)); });
+    // The total is stored before anyone hears of it, so a listener that saves sees it too.
+    XPManager::XPEarned.Subscribe(&listener, [&](int total) {
+        events.push_back(total == XPManager::GetCurrentXP() ? std::to_string(total) : "unsaved");
+    });
 
     for (const int award : {149, 0, 1, std::numeric_limits<int>::max()}) {
         XPManager::AwardXp(award);

@@ -2,6 +2,7 @@
 #include "game/RoundFixture.h"
 #include "game/recording/DataManager.h"
 #include "game/recording/DouglasPeucker.h"
+#include "support/LogWatch.h"
 
 namespace {
 
@@ -64,6 +65,15 @@ TEST_F(Recordings, AreNeverOverwrittenAndNeverLeaveTheirFolder) {
     EXPECT_EQ(Engine::Files().Read(folder / "Cat_50.txt"), "first");
     EXPECT_FALSE(Engine::Files().Exists(game.DataFolder() / "Cat_50.txt"));
     EXPECT_EQ(Lumora::GetString(BucketGameplay::LAST_DRAWING_FILENAME), "Cat_50");
+}
+
+TEST_F(Recordings, AFailedWriteIsReportedAndRemembersNoName) {
+    // A file where the folder belongs makes every write fail.
+    ASSERT_TRUE(Engine::Files().Write(game.DataFolder() / "DrawingData", "in the way"));
+    EXPECT_FALSE(DataManager::SaveDrawingData("drawing", "Cat_50"));
+    EXPECT_TRUE(Testing::WasLogged("Cannot write"));
+    EXPECT_EQ(Engine::Files().Read(game.DataFolder() / "DrawingData"), "in the way");
+    EXPECT_EQ(Lumora::GetString(BucketGameplay::LAST_DRAWING_FILENAME), "");
 }
 
 TEST_F(Recordings, AShippedOneLoadsByItsName) {
