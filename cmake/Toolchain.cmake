@@ -18,6 +18,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 set(PICTODUEL_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+option(PICTODUEL_FUZZERS "Build the libFuzzer programs (clang only)" OFF)
 if(PICTODUEL_SANITIZERS)
     add_compile_options(-fsanitize=${PICTODUEL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -84,6 +84,14 @@ TEST(Json, BytesAreReadAsAscii) {
     EXPECT_EQ(JsonDecode(bytes), Value("a??"));
 }
 
+TEST(Json, TextIsReadAsUtf8WithEachMalformedByteReplaced) {
+    EXPECT_EQ(JsonDecode("\"caf\xC3\xA9\""), Value("caf\xC3\xA9"));
+    EXPECT_EQ(JsonDecode("\"a\xFF\""), Value("a\uFFFD"));
+    EXPECT_EQ(JsonDecode(R"("\udc00")"), Value("\uFFFD"));
+    // Two keys that differ only in malformed bytes are one key, as they would be once written.
+    EXPECT_EQ(JsonDecode("{\"k\xFE\": 1, \"k\xFF\": 2}").If<Table>()->size(), 1U);
+}
+
 TEST(Json, NestingIsLimitedBothWays) {
     const Value deepest = JsonDecode(Nested(512));
     EXPECT_EQ(JsonEncode(deepest), Nested(512));

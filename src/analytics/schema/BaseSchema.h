@@ -86,7 +86,7 @@ protected:
 /// An open event of any name, with five numbered parameters of each type. Other indexes are ignored.
 class GenericEvent final : public OpenSchema {
 public:
-    GenericEvent() : OpenSchema({}) {}
+    GenericEvent() : OpenSchema(std::string_view()) {}
 
     /// The name is also the join key, unless there is one already.
     void SetEventName(const std::string& name);

@@ -107,12 +107,21 @@ private:
 
     bool ReadText(std::string& text) {
         do {
-            text += TakeUpTo(m_rest.find_first_of("\"\\"));
+            AppendValid(text, TakeUpTo(m_rest.find_first_of("\"\\")));
             if (Take("\"")) {
                 return true;
             }
         } while (Take("\\") && ReadEscape(text));
         return false;
+    }
+
+    /// Malformed UTF-8 becomes U+FFFD here, as the writer would write it, so that what is read is written back alike.
+    static void AppendValid(std::string& text, std::string_view raw) {
+        if (std::ranges::all_of(raw, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+            text += raw;
+        } else {
+            text += Engine::Strings::FromCodePoints(Engine::Strings::ToCodePoints(raw));
+        }
     }
 
     bool ReadEscape(std::string& text) {
