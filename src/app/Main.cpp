@@ -30,14 +30,12 @@ void CatchSignals() {
 }
 
 std::filesystem::path FindAssets() {
-    const std::filesystem::path built = Platform::ProgramFolder() / "assets";
-    const std::filesystem::path installed = Platform::ProgramFolder().parent_path() / "share/pictoduel/assets";
-    for (const std::filesystem::path& folder : {built, installed}) {
-        if (is_directory(folder)) {
-            return folder;
-        }
+    if (std::optional<std::filesystem::path> assets = Platform::FindProgramFile("assets", Platform::INSTALLED_DATA)) {
+        return *std::move(assets);
     }
-    throw std::runtime_error(fmt::format("the assets are neither in {} nor in {}", built.string(), installed.string()));
+    throw std::runtime_error(
+        fmt::format("the assets are neither beside {} nor in {}", Platform::ProgramFolder().string(),
+                    (Platform::ProgramFolder().parent_path() / Platform::INSTALLED_DATA).string()));
 }
 
 void ApplyConfiguration(const std::filesystem::path& file) {

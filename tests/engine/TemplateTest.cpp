@@ -91,6 +91,11 @@ TEST(Resources, APathFromOutsideNamesNothingButAnAsset) {
     for (const std::string& path : {absolute, "Images/../Theme"s, "../assets/Theme"s, "Theme\0"s, ""s}) {
         EXPECT_EQ(Resources::Find(path, ".yaml"), nullptr) << path;
     }
+
+    const Engine::ResourceFile* popUp = Resources::Find("Prefabs/Popups/PopUpInfo", ".yaml");
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(Resources::Find("prefabs/PopUps/POPUPINFO", ".yaml"), popUp);
+    EXPECT_THAT(Resources::List("PREFABS/POPUPS", ".yaml"), testing::Contains(popUp->path));
 }
 
 TEST(Configuration, SetsDeclaredSettingsForOneRunAndRefusesOthers) {

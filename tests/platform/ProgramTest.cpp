@@ -43,6 +43,7 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
         {R"(: >file; "$game" --data-dir file/data)", "cannot use the data folder"},
         {R"("$game" --data-dir taken)", "already running"},
         {R"(cp "$game" copy; ./copy)", "the assets are"},
+        {R"(MESA_GLES_VERSION_OVERRIDE=3.0 "$game")", "OpenGL ES 3.1"},
         {R"(env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$PWD" "$game")", "display"},
     };
     for (const auto& [commands, complaint] : cases) {
@@ -53,10 +54,30 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
     }
 }
 
-TEST_F(ProgramTest, ASignalEndsItInGoodOrder) {
-    EXPECT_EQ(Run(R"("$game" & until [ -e pictoduel/lock ] || ! kill -0 $!; do sleep 0.05; done; kill $!; wait $!)"), 0)
+TEST_F(ProgramTest, ASignalEndsItInGoodOrderAlsoWithoutASoundDevice) {
+    EXPECT_EQ(Run(R"(ALSOFT_DRIVERS=none "$game" & until [ -e pictoduel/lock ] || ! kill -0 $!; do sleep 0.05; done
+                     kill $!; wait $!)"),
+              0)
         << m_output;
+    EXPECT_THAT(m_output, HasSubstr("no sound device"));
     EXPECT_TRUE(exists(m_folder.Path() / "pictoduel/preferences"));
+}
+
+TEST_F(ProgramTest, AnInstalledCopyRunsOnItsOwnFiles) {
+    const std::string install =
+        fmt::format("cmake --install '{}' --prefix \"$PWD/usr\" >/dev/null; game=usr/bin/pictoduel",
+                    Platform::ProgramFolder().string());
+    EXPECT_EQ(Run(install + R"(; "$game" & until [ -e pictoduel/lock ] || ! kill -0 $!; do sleep 0.05; done
+                               kill $!; wait $!)"),
+              0)
+        << m_output;
+    EXPECT_THAT(m_output, testing::Not(testing::AnyOf(HasSubstr("error"), HasSubstr("cannot"))));
+    EXPECT_TRUE(exists(m_folder.Path() / "pictoduel/preferences"));
+    for (const char* file :
+         {"share/pictoduel/assets/Scenes/Boot.yaml", "lib/pictoduel/pictoduel-video.so",
+          "share/applications/pictoduel.desktop", "share/icons/hicolor/scalable/apps/pictoduel.svg"}) {
+        EXPECT_TRUE(exists(m_folder.Path() / "usr" / file)) << file;
+    }
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace {
 /// Null when it cannot be loaded. A module stays for the life of the process, because its libraries start threads.
 template <class Module>
 const Module* LoadModule(const char* fileName, const char* symbol) {
-    void* library = dlopen((ProgramFolder() / fileName).c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+    const std::filesystem::path file = FindProgramFile(fileName, INSTALLED_MODULES).value_or(fileName);
+    void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
     const void* module = library ? dlsym(library, symbol) : nullptr;
     if (!module) {
         Engine::Log::Warning("{} cannot be loaded: {}", fileName, dlerror());
