@@ -1,6 +1,8 @@
 #include "engine/runtime/Time.h"
 #include "support/Harness.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using namespace Engine;

@@ -2,6 +2,8 @@
 #include "platform/files/DiskFileSystem.h"
 #include "support/Harness.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -2,6 +2,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>

@@ -3,6 +3,7 @@
 #include "support/Harness.h"
 #include "tools/server/StandInServer.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <thread>

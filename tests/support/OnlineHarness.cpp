@@ -3,6 +3,8 @@
 #include "core/facade/ServerAccess.h"
 #include "server/Server.h"
 
+#include <fmt/format.h>
+
 namespace Testing {
 
 namespace {

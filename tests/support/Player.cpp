@@ -7,6 +7,8 @@
 #include "game/scoring/RenderCameraController.h"
 #include "game/tutorial/FTUEManager.h"
 
+#include <fmt/format.h>
+
 namespace Testing {
 
 namespace {
@@ -77,6 +79,7 @@ void Player::TracePicture() {
             PickColour(stroke.colour);
         }
         std::vector<Engine::Vector2> shares;
+        shares.reserve(stroke.positions.size());
         for (const Engine::Vector2& position : stroke.positions) {
             shares.push_back(glm::clamp(position / BOARD_SIZE + 0.5f, 0.001f, 0.999f));
         }

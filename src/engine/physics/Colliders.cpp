@@ -19,6 +19,7 @@ ConvexShape Ball(Vector3 centre, float radius, Vector3 scale) {
 
 std::vector<Vector3> CornersOf(Vector3 min, Vector3 max) {
     std::vector<Vector3> corners;
+    corners.reserve(8);
     for (int corner = 0; corner < 8; ++corner) {
         corners.push_back(glm::mix(min, max, glm::bvec3(corner & 1, corner & 2, corner & 4)));
     }

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace Engine {
@@ -25,7 +26,7 @@ float NumberIn(std::string_view tag, std::string_view opening, int index) {
 } // namespace
 
 std::array<std::uint8_t, 4> ToBytes(Colour colour) {
-    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     return {toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
 }
 

@@ -8,6 +8,7 @@
 #include FT_STROKER_H
 
 #include <array>
+#include <span>
 #include <stdexcept>
 
 namespace Platform {
