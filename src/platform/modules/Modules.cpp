@@ -12,7 +12,8 @@ namespace {
 /// Null when it cannot be loaded. A module stays for the life of the process, because its libraries start threads.
 template <class Module>
 const Module* LoadModule(const char* fileName, const char* symbol) {
-    const std::filesystem::path file = FindProgramFile(fileName, INSTALLED_MODULES).value_or(fileName);
+    const std::filesystem::path file =
+        FindProgramFile(fileName, INSTALLED_MODULES).value_or(ProgramFolder() / fileName);
     void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
     const void* module = library ? dlsym(library, symbol) : nullptr;
     if (!module) {
