@@ -1,10 +1,10 @@
 #include "app/Options.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Setting.h"
 #include "platform/DesktopServices.h"
 #include "platform/files/DiskFileSystem.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/window/FramePacer.h"
 #include "platform/window/Window.h"
 
 #include <fmt/format.h>
@@ -13,7 +13,6 @@
 #include <chrono>
 #include <csignal>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -49,18 +48,14 @@ void ApplyConfiguration(const std::filesystem::path& file) {
 void RunFrames(Engine::Runtime& runtime, Platform::Window& window) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point previous = Clock::now();
-    Clock::time_point due = previous;
+    Platform::FramePacer pacer;
     while (!s_signalled && !runtime.IsQuitRequested()) {
         const Clock::time_point now = Clock::now();
         runtime.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         if (!runtime.IsPaused()) {
             window.Present();
         }
-
-        // Counted from the last due time, so that oversleeping does not add up; a late frame is not made up for.
-        due += Clock::duration(std::chrono::seconds(1)) / Engine::Application::TargetFrameRate();
-        due = std::max(due, Clock::now());
-        std::this_thread::sleep_until(due);
+        pacer.WaitForNextFrame();
     }
 }
 
