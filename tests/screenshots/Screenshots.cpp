@@ -12,8 +12,8 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/standin/StandInAdNetwork.h"
 #include "records/settings/AdSettings.h"
-#include "records/settings/ServiceSettings.h"
 #include "records/settings/GameSettings.h"
+#include "records/settings/ServiceSettings.h"
 #include "support/OnlineHarness.h"
 #include "support/Player.h"
 
@@ -204,7 +204,6 @@ TEST_P(Shots, PopUps) {
     for (const char* name : POP_UPS) {
         ShootPopUp(std::string("Prefabs/Popups/") + name);
     }
-
 
     if (Vovaduva::CrossPromotion()->TryShowCrossPromotionBootInterstitial()) {
         Shoot("CrossPromotionPopUp", 3);
