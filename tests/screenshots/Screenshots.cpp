@@ -1,4 +1,4 @@
-#include "core/facade/CrossPromotionAccess.h"
+#include "ads/HouseAdsTest.h"
 #include "core/facade/Lumora.h"
 #include "core/facade/MarketAccess.h"
 #include "core/ui/PopUpBase.h"
@@ -20,6 +20,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <fstream>
+#include <thread>
 
 /// Renders every screen and pop-up of the game to PNG files, for people to look at. Run by scripts/screenshots, which
 /// names the folder in PICTODUEL_SCREENSHOTS; without it each case is skipped.
@@ -38,8 +39,8 @@ const std::vector<Shape> SHAPES = {{"9x16", {540, 960}}, {"9x21", {540, 1260}}, 
 const std::vector<std::string> LANGUAGES = {"en_US", "es_ES", "de_DE", "ja_JP"};
 
 /// The pop-ups that need nothing but their template. The others are opened the way the game opens them.
-const std::vector<const char*> POP_UPS = {"PopUpInfo", "PopupForceUpgrade", "PopUpIDFA", "RatePopUp",
-                                          "SubscriptionFullScreenPopUp"};
+const std::vector<const char*> POP_UPS = {"PopUpInfo", "PopupForceUpgrade",           "PopUpIDFA",
+                                          "RatePopUp", "SubscriptionFullScreenPopUp", "RewardAdBlocker"};
 
 /// What a missing localisation key shows.
 constexpr std::string_view MISSING_TEXT = "-KEY NOT FOUND-";
@@ -205,10 +206,11 @@ TEST_P(Shots, PopUps) {
         ShootPopUp(std::string("Prefabs/Popups/") + name);
     }
 
-    if (Vovaduva::CrossPromotion()->TryShowCrossPromotionBootInterstitial()) {
-        Shoot("CrossPromotionPopUp", 3);
-        Dismiss("CrossPromotionPopUp");
-    }
+    m_game->Tap("NoAds");
+    Await("PurchaseSheet");
+    Shoot("PurchaseSheet");
+    m_game->Tap("Cancel");
+    ASSERT_TRUE(m_game->WaitUntilGone("PurchaseSheet"));
 
     // Play waits for a connection once the rule applies.
     ForceConnectionSettings& rule = *Lumora::GetGameSettings()->forceConnectionSettings;
@@ -229,6 +231,7 @@ TEST_P(Shots, PopUps) {
     Await("SampleInterstitial");
     Shoot("Ad-Interstitial");
     m_game->Tap("CloseAd");
+    ASSERT_TRUE(m_game->WaitUntilGone("SampleInterstitial"));
 
     m_game->Tap("Developer");
     m_game->Tap("Record");
@@ -260,6 +263,34 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, Shots, testing::Combine(testing::ValuesIn(S
                          [](const auto& test) {
                              return std::get<0>(test.param).name + "_" + std::get<1>(test.param).substr(0, 2);
                          });
+
+/// Our own games' ads, a picture and then a video, as the server plans them.
+class HouseAdShots : public HouseAdsTest, public testing::WithParamInterface<Shape> {
+protected:
+    HouseAdShots() : HouseAdsTest({.screenSize = GetParam().size}) {}
+};
+
+TEST_P(HouseAdShots, PictureAndVideo) {
+    if (OutputFolder().empty()) {
+        GTEST_SKIP() << "PICTODUEL_SCREENSHOTS names no folder";
+    }
+    const std::filesystem::path folder = OutputFolder() / GetParam().name / "HouseAds";
+    std::filesystem::create_directories(folder);
+    Plan({{"picture", {{.duration = 2000}, {.url = VIDEO, .close = 1000, .duration = 6000}}}});
+    ShowInterstitial();
+    m_app.Run(1);
+    m_app.SavePng(folder / "01-Picture.png");
+    m_app.Run(1.5f);
+    // The video is decoded in real time, beside the game's clock.
+    for (int frame = 0; frame < 60; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        m_app.Step(1);
+    }
+    m_app.SavePng(folder / "02-Video.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, HouseAdShots, testing::ValuesIn(SHAPES),
+                         [](const auto& test) { return test.param.name; });
 
 /// Every picture with its stencil beside it, in the order in which a player meets them.
 TEST(ContactSheet, OfEveryPicture) {
