@@ -77,7 +77,8 @@ protected:
         std::filesystem::create_directories(m_folder);
         m_game = std::make_unique<Testing::OnlineHarness>(Testing::HarnessOptions{
             .scene = "Boot",
-            .configuration = "game: {developerButton: true}",
+            // Only the pop-ups' tour goes on to the recording screen.
+            .configuration = test.starts_with("PopUps") ? "game: {developerButton: true}" : "",
             .screenSize = shape.size,
             .ads = true,
             .language = language,
