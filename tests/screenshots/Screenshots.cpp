@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameScreenManager.h"
 #include "game/matchmaking/RandomAINameManager.h"
 #include "game/pictures/ColourManager.h"
 #include "game/round/TimeManager.h"
@@ -237,6 +238,12 @@ TEST_P(Shots, PopUps) {
     m_game->Tap("Developer");
     m_game->Tap("Record");
     Shoot("Record");
+
+    // No road of the game leads to these two.
+    GameScreenManager::PushScreen(GameScreenManager::ScreenID::LEVEL_SELECT);
+    Shoot("LevelSelectScreen");
+    GameScreenManager::PushScreen(GameScreenManager::ScreenID::GAME_OVER);
+    Shoot("GameOverScreen");
 }
 
 TEST_P(Shots, Round) {
