@@ -314,6 +314,10 @@ TEST_F(ContentTest, EverySoundIsThereDistinctAndBelowFullScale) {
             EXPECT_THAT(std::abs(peak), testing::AllOf(testing::Gt(8000), testing::Lt(30000)));
             EXPECT_TRUE(heard.emplace(samples.begin(), samples.end()).second) << "the same clip as another";
             EXPECT_GT(sound->Length(), name.starts_with("Music") ? 15 : 0.05f);
+            if (name.starts_with("Music")) {
+                // A loop that jumps at its seam clicks every time round.
+                EXPECT_LT(std::abs(samples.back() - samples.front()), 1500);
+            }
         }
     }
 }
