@@ -1,6 +1,5 @@
 #include "ads/HouseAdsTest.h"
 #include "core/facade/Lumora.h"
-#include "core/facade/MarketAccess.h"
 #include "core/ui/PopUpBase.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
@@ -152,6 +151,7 @@ TEST_P(Shots, Journey) {
     Shoot("Tutorial-Blue");
     m_player->PickColour(RenderCameraController::FTUE_COLOUR_BLUE);
     m_player->Scribble(Player::BLUE_TARGET);
+    Shoot("Tutorial-Complete", 0.6f);
 
     Await("FindingPlayersScreen");
     Shoot("Matchmaking-Spinning", 1);
@@ -300,7 +300,7 @@ TEST_P(HouseAdShots, PictureAndVideo) {
 INSTANTIATE_TEST_SUITE_P(Everywhere, HouseAdShots, testing::ValuesIn(SHAPES),
                          [](const auto& test) { return test.param.name; });
 
-/// Every picture with its stencil beside it, in the order in which a player meets them.
+/// Every picture on one sheet, in the order in which a player meets them.
 TEST(ContactSheet, OfEveryPicture) {
     if (OutputFolder().empty()) {
         GTEST_SKIP() << "PICTODUEL_SCREENSHOTS names no folder";
