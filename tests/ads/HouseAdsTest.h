@@ -7,6 +7,8 @@
 #include "records/settings/GameSettings.h"
 #include "support/OnlineHarness.h"
 
+#include <fmt/format.h>
+
 /// The services without the game, online, with a server that has the house ads' files but no plan until it is given
 /// one.
 class HouseAdsTest : public testing::Test {

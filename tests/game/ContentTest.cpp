@@ -7,6 +7,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "support/Harness.h"
 
+#include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <fstream>
@@ -177,7 +178,7 @@ void CollectKeys(const YAML::Node& node, const std::string& prefix, std::set<std
     }
     for (const auto& member : node) {
         const std::string name = member.first.as<std::string>();
-        CollectKeys(member.second, prefix.empty() ? name : prefix + "." + name, keys);
+        CollectKeys(member.second, prefix.empty() ? name : fmt::format("{}.{}", prefix, name), keys);
     }
 }
 
@@ -200,7 +201,7 @@ std::set<std::string> UsedKeys(const std::filesystem::path& root, const std::set
             const std::string section = (*match)[1];
             const std::string name = (*match)[2];
             if (!EXTENSIONS.contains(name) && (always || sections.contains(section))) {
-                keys.insert(section + "." + name);
+                keys.insert(fmt::format("{}.{}", section, name));
             }
         }
     };

@@ -17,6 +17,7 @@
 #include "support/OnlineHarness.h"
 #include "support/Player.h"
 
+#include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <fstream>
