@@ -54,8 +54,10 @@ protected:
 TEST_F(Cosmetics, TheUnlockStateStartsWithTheDefaultAndKeepsItsRules) {
     std::vector<std::string> events;
     Engine::Tracked witness;
-    UnlockManager::CosmeticEquipped.Subscribe(&witness, [&](const std::string& id) { events.push_back("equip " + id); });
-    UnlockManager::CosmeticUnlocked.Subscribe(&witness, [&](const std::string& id) { events.push_back("unlock " + id); });
+    UnlockManager::CosmeticEquipped.Subscribe(&witness,
+                                              [&](const std::string& id) { events.push_back("equip " + id); });
+    UnlockManager::CosmeticUnlocked.Subscribe(&witness,
+                                              [&](const std::string& id) { events.push_back("unlock " + id); });
     UnlockManager::CosmeticSkipped.Subscribe(&witness, [&](const std::string& id) { events.push_back("skip " + id); });
 
     EXPECT_EQ(Catalogue().GetClientIDOfCurrentCosmetic(), "plain");

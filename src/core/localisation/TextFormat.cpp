@@ -27,9 +27,24 @@ std::optional<NumberStyle> ParseZeros(std::string_view style) {
     return NumberStyle{.wholeDigits = sides[0].size(), .decimals = sides.size() == 2 ? sides[1].size() : 0};
 }
 
+/// A pattern such as "#,##0" or "#,##0.00": a comma groups the thousands, and the zeros are the least digits.
+std::optional<NumberStyle> ParsePattern(std::string_view style) {
+    std::string zeros(style);
+    std::erase(zeros, '#');
+    const bool grouped = std::erase(zeros, ',') > 0;
+    std::optional<NumberStyle> parsed = ParseZeros(zeros);
+    if (parsed) {
+        parsed->grouped = grouped;
+    }
+    return parsed;
+}
+
 std::optional<NumberStyle> ParseStyle(std::string_view style) {
     if (style.starts_with('0')) {
         return ParseZeros(style);
+    }
+    if (style.starts_with('#')) {
+        return ParsePattern(style);
     }
     const std::string letter = Engine::Strings::ToUpper(style.substr(0, 1));
     const std::size_t usualDigits = letter == "D" ? 1 : 2;

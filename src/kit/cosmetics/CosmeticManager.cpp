@@ -37,7 +37,8 @@ bool HasID(const CosmeticRef& cosmetic, const std::string& clientID) {
 
 /// Entries are compared by id, since a designer may describe one cosmetic in two places.
 int IndexOf(const std::vector<CosmeticRef>& list, const CosmeticRef& cosmetic) {
-    const auto found = std::ranges::find_if(list, [&](const CosmeticRef& item) { return cosmetic && HasID(item, cosmetic->clientID); });
+    const auto found = std::ranges::find_if(
+        list, [&](const CosmeticRef& item) { return cosmetic && HasID(item, cosmetic->clientID); });
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
@@ -164,8 +165,8 @@ std::vector<CosmeticRef> CosmeticManager::GetAllSkippableCosmeticsInGame(bool on
     const UnlockManager& state = State();
     std::vector<CosmeticRef> list;
     std::ranges::copy_if(m_cosmetics, std::back_inserter(list), [&](const CosmeticRef& item) {
-        return item && (!onlyIncludeUnlocked || state.HasUnlockedItem(item->clientID) ||
-                        state.HasSkippedItem(item->clientID));
+        return item &&
+               (!onlyIncludeUnlocked || state.HasUnlockedItem(item->clientID) || state.HasSkippedItem(item->clientID));
     });
     return list;
 }
@@ -213,9 +214,8 @@ int CosmeticManager::NumberOfCosmetics() const {
 }
 
 bool CosmeticManager::IsClientIDValid(const std::string& clientID) const {
-    return !clientID.empty() && std::ranges::any_of(GetAllCosmetics(), [&](const CosmeticRef& item) {
-        return HasID(item, clientID);
-    });
+    return !clientID.empty() &&
+           std::ranges::any_of(GetAllCosmetics(), [&](const CosmeticRef& item) { return HasID(item, clientID); });
 }
 
 void CosmeticManager::UnlockItemWithClientID(const std::string& clientID, bool equip) {
@@ -261,8 +261,8 @@ CosmeticRef CosmeticManager::GetNextUnlock(bool ignoreAnyItemWithProgress) const
         }
         candidate = m_cosmetics[i]->clientID;
         const bool unlocked = state.HasUnlockedItem(candidate);
-        const bool inProgress = ignoreAnyItemWithProgress &&
-                                Lumora::GetFloat(KitKeys::PROGRESS_REWARD_CURRENT_PROGRESS, 0, candidate) > 0;
+        const bool inProgress =
+            ignoreAnyItemWithProgress && Lumora::GetFloat(KitKeys::PROGRESS_REWARD_CURRENT_PROGRESS, 0, candidate) > 0;
         if (unlocked || inProgress) {
             candidate.clear();
         } else if (!state.HasSkippedItem(candidate)) {
@@ -302,7 +302,8 @@ void CosmeticButton::UpdateVisuals() {
         m_cosmeticLabel->SetText(Lumora::GetLocalisedText(m_activeCosmeticData->localKey));
     }
     if (m_unlockNumDisplay) {
-        m_unlockNumDisplay->SetText(fmt::format("{}/{}", catalogue->NumberOfUnlocks(), catalogue->NumberOfCosmetics() + 1));
+        m_unlockNumDisplay->SetText(
+            fmt::format("{}/{}", catalogue->NumberOfUnlocks(), catalogue->NumberOfCosmetics() + 1));
     }
 }
 
