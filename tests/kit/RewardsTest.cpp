@@ -1,4 +1,6 @@
 #include "core/facade/Lumora.h"
+#include "kit/economy/SimpleBank.h"
+#include "kit/rewards/PrizeBox.h"
 #include "kit/rewards/ProgressReward.h"
 #include "records/settings/GameplaySettings.h"
 #include "support/Harness.h"
@@ -139,6 +141,137 @@ TEST_F(ProgressRewards, NoPopUpWhenThereIsNothingToEarn) {
     game.Step();
     EXPECT_FALSE(game.IsShown(POP_UP));
     EXPECT_THAT(results, ElementsAre(Result::PopupNotShown, Result::PopupNotShown));
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* BOX = "PopUpPrizeBox";
+
+/// Prize box settings from the list of cases that matter: a short table whose last two repeat, a cosmetic in the
+/// fifth chest, and a key every third level.
+class PrizeBox : public ProgressRewards {
+protected:
+    void SetUp() override {
+        ProgressRewards::SetUp();
+        auto& gameplay = *Lumora::GetGameSettings()->gameplaySettings;
+        gameplay.prizeBoxSettings = std::make_shared<GameSettings::PrizeBoxSettings>();
+        auto& box = *gameplay.prizeBoxSettings;
+        box.enabled = true;
+        box.giveKeyEveryX = 3;
+        box.prizeOrder = {10, 20, 30, 40};
+        box.repeatLastXPrizeOrder = 2;
+        box.cosmeticUnlockOrder = {4};
+        box.repeatLastCosmeticUnlockOrder = 1;
+        box.forceCosmeticAfterX = 2;
+        box.adLocation = "prize_keys";
+        box.timeBeforeNoThanksAppears = 1500;
+    }
+
+    static GameSettings::PrizeBoxSettings& Box() {
+        return *Lumora::GetGameSettings()->gameplaySettings->prizeBoxSettings;
+    }
+    static PrizeManager& Prizes() { return *PrizeManager::Instance(); }
+
+    std::vector<Engine::Ref<PrizeBoxCell>> Chests() const {
+        std::vector<Engine::Ref<PrizeBoxCell>> chests;
+        for (const char* row : {"Row1", "Row2", "Row3"}) {
+            for (Engine::SceneObject* chest : game.Object(row).Children()) {
+                chests.push_back(chest->GetComponent<PrizeBoxCell>());
+            }
+        }
+        return chests;
+    }
+
+    /// Opens the next three closed chests and waits for their animations.
+    void OpenThree() {
+        int opened = 0;
+        for (const auto& chest : Chests()) {
+            if (!chest->IsOpen() && opened < 3) {
+                chest->OnPress();
+                ++opened;
+            }
+        }
+        game.Run(1);
+    }
+
+    void WatchForKeys() {
+        ASSERT_TRUE(game.WaitFor("MoreKeys", 3));
+        game.Tap("MoreKeys");
+        game.Tap("CollectReward");
+        ASSERT_TRUE(game.RunUntil([&] { return game.Get<PopUpPrizeBox>(BOX).KeysLeft() == 3; }, 5));
+    }
+};
+
+TEST_F(PrizeBox, KeysComeEveryThirdLevelAndPrizesWrapAndGrowWithVisits) {
+    std::vector<int> keyLevels;
+    for (int level = 0; level <= 9; ++level) {
+        if (Prizes().TryGiveKey(level)) {
+            keyLevels.push_back(level);
+        }
+    }
+    EXPECT_THAT(keyLevels, ElementsAre(3, 6, 9));
+    EXPECT_EQ(Prizes().GetKeyCount(), 3);
+
+    std::vector<std::int64_t> prizes;
+    for (int index = 0; index < 8; ++index) {
+        prizes.push_back(Prizes().GetWrappedPrize(index));
+    }
+    EXPECT_THAT(prizes, ElementsAre(10, 20, 30, 40, 30, 40, 30, 40));
+
+    Box().prizeOrderScalar = 1.5f;
+    EXPECT_EQ(Prizes().GetPrizeAmountScaled(3), 4);
+    Lumora::SetInt("visits_to_prize_box_screen", 1);
+    EXPECT_EQ(Prizes().GetPrizeAmountScaled(3), 9);
+
+    // A repeat count below 1 repeats the last entry, and an empty table pays nothing: neither loops.
+    Box().prizeOrderScalar = 1;
+    Lumora::SetInt("visits_to_prize_box_screen", 0);
+    Box().repeatLastXPrizeOrder = 0;
+    EXPECT_EQ(Prizes().GetWrappedPrize(50), 40);
+    Box().prizeOrder.clear();
+    EXPECT_EQ(Prizes().GetWrappedPrize(2), 0);
+    Box().giveKeyEveryX = 0;
+    EXPECT_FALSE(Prizes().WillLevelGiveKey(3));
+}
+
+TEST_F(PrizeBox, NineChestsWithTwoRefillsPayOnceAndAgreeWithTheSaves) {
+    for (int level : {3, 6, 9}) {
+        Prizes().TryGiveKey(level);
+    }
+    int closedCallbacks = 0;
+    std::vector<std::pair<bool, std::int64_t>> closed;
+    Engine::Tracked witness;
+    PopUpPrizeBox::PopUpClosed.Subscribe(&witness,
+                                         [&](bool won, std::int64_t coins) { closed.emplace_back(won, coins); });
+    ASSERT_TRUE(Prizes().TryDoUnlockFlow([&] { ++closedCallbacks; }));
+    EXPECT_FALSE(Prizes().TryDoUnlockFlow([&] { ++closedCallbacks; }));
+    ASSERT_TRUE(game.WaitFor(BOX));
+
+    OpenThree();
+    WatchForKeys();
+    OpenThree();
+    EXPECT_TRUE(game.IsShown("PopUpCosmeticUnlock"));
+    WatchForKeys();
+    OpenThree();
+    auto& box = game.Get<PopUpPrizeBox>(BOX);
+    EXPECT_EQ(box.PrizeMoney(), 240);
+    ASSERT_TRUE(game.WaitUntilGone(BOX, 5));
+    box.OnClosePrizePopUpPressed();
+
+    EXPECT_EQ(closedCallbacks, 1);
+    EXPECT_THAT(closed, ElementsAre(std::pair<bool, std::int64_t>{true, 240}));
+    EXPECT_EQ(LmGameplay::SimpleBank::Instance()->Money(), 240);
+    EXPECT_EQ(Catalogue().GetClientIDOfCurrentCosmetic(), "hat");
+    game.Restart();
+    MakeCatalogue();
+    EXPECT_EQ(Lumora::GetInt("prize_box_current_index"), 9);
+    EXPECT_EQ(Lumora::GetInt("visits_to_prize_box_screen"), 1);
+    EXPECT_EQ(Lumora::GetInt("visits_to_prize_box_screen_no_cosmetic"), 0);
+    EXPECT_EQ(Prizes().GetKeyCount(), 0);
+    EXPECT_EQ(LmGameplay::SimpleBank::Instance()->Money(), 240);
+    EXPECT_TRUE(Catalogue().HasUnlockedCosmetic("hat"));
 }
 
 } // namespace
