@@ -74,3 +74,102 @@ TEST_F(Rankings, FixedRowsShowTheLeadersAndAnExtraRowTheLocalPlayerBelowThem) {
 }
 
 } // namespace
+
+#include "kit/scores/Experience.h"
+#include "kit/scores/Score.h"
+
+namespace {
+
+class Experiences : public Rankings {
+protected:
+    Engine::Ref<Experience> MakeLevels(bool accumulative) {
+        return game
+            .Build(fmt::format(R"({{name: Levels, Experience: {{accumulativeXP: {},
+            xpData: {{levelData: [{{nextLevelXP: 100, reward: 1}}, {{nextLevelXP: 250, reward: 2}},
+                                  {{nextLevelXP: 500, reward: 3}}]}}}}, ExperienceManager: {{saveBetweenBoots: true}}}})",
+                               accumulative))
+            ->GetComponent<Experience>();
+    }
+};
+
+TEST_F(Experiences, OneAwardGainsOneLevelAndTheLastLevelIsNeverLeft) {
+    std::vector<std::pair<int, int>> levelUps;
+    Engine::Tracked witness;
+    ExperienceManager::LevelUp.Subscribe(&witness,
+                                         [&](int level, int reward) { levelUps.emplace_back(level, reward); });
+    MakeLevels(true);
+    auto& manager = *ExperienceManager::Instance();
+    manager.GiveXP(120);
+    EXPECT_EQ(manager.Level(), 1);
+    EXPECT_NEAR(manager.CurrentXPNormalized(), 0.1333f, 1e-4f);
+    manager.GiveXP(400);
+    EXPECT_EQ(manager.Level(), 2);
+    manager.GiveXP(1000);
+    manager.GiveXP(1000);
+    EXPECT_EQ(manager.Level(), 2);
+    EXPECT_EQ(manager.CurrentXP(), 2520);
+    EXPECT_FLOAT_EQ(manager.CurrentXPNormalized(), 1);
+    EXPECT_THAT(levelUps, ElementsAre(std::pair{1, 2}, std::pair{2, 3}));
+
+    game.Restart();
+    MakeLevels(true);
+    EXPECT_EQ(ExperienceManager::Instance()->Level(), 2);
+    EXPECT_EQ(ExperienceManager::Instance()->CurrentXP(), 2520);
+}
+
+TEST_F(Experiences, WithoutAccumulationTheRemainderCarriesOver) {
+    const auto levels = MakeLevels(false);
+    EXPECT_TRUE(levels->GiveXP(120));
+    EXPECT_EQ(levels->CurrentXP(), 20);
+    EXPECT_FLOAT_EQ(levels->CurrentXPNormalized(), 20.0f / 250);
+}
+
+TEST_F(Experiences, TheBarCountsUpInShrinkingStepsAndLandsOnItsTarget) {
+    MakeLevels(true);
+    const auto bar = game.Build("{name: Bar, ExperienceWidget: {}}")->GetComponent<ExperienceWidget>();
+    bar->SetValue(0.2f, false);
+    bar->SetValue(0.8f, true);
+    std::vector<float> shown;
+    for (int step = 0; step < 40 && bar->ShownFill() < 0.8f; ++step) {
+        game.Step(1, 0.03f);
+        shown.push_back(bar->ShownFill());
+    }
+    ASSERT_GE(shown.size(), 3U);
+    EXPECT_NEAR(shown[0], 0.35f, 1e-5f);
+    EXPECT_NEAR(shown[1], 0.4625f, 1e-5f);
+    EXPECT_FLOAT_EQ(shown.back(), 0.8f);
+    for (std::size_t i = 1; i + 1 < shown.size(); ++i) {
+        EXPECT_GE(shown[i] - shown[i - 1], 0.02f - 1e-6f);
+    }
+}
+
+TEST_F(Experiences, AGameOverShowsTheOldBestAndOnlyABetterRunIsARecord) {
+    auto& scores = *ScoreManager::Instance();
+    const std::string widget =
+        R"({name: Over, ScoreWidget: {where: gameOver, score: Score, bestScore: Best, bestTag: Tag,
+        suffix: " pts"}, children: [{name: Score, Text: }, {name: Best, Text: }, {name: Tag}]})";
+    scores.AddScore(30);
+    game.Build(widget);
+    game.Step();
+    EXPECT_TRUE(game.IsShown("Tag"));
+    EXPECT_EQ(game.TextOf("Over/Best"), "0 pts");
+    EXPECT_EQ(scores.BestScore(), 30);
+    game.Object("Over").DestroyNow();
+
+    scores.AddScore(30);
+    game.Build(widget);
+    game.Step();
+    EXPECT_FALSE(game.IsShown("Tag"));
+    EXPECT_EQ(game.TextOf("Over/Best"), "30 pts");
+
+    int placements = 0;
+    Engine::Tracked witness;
+    ScoreManager::PlacementChanged.Subscribe(&witness, [&] { ++placements; });
+    scores.ChangePlacement(std::string(ScoreManager::DEFAULT));
+    scores.ChangePlacement("hard");
+    EXPECT_EQ(placements, 1);
+    EXPECT_EQ(scores.BestScore(), 0);
+    EXPECT_EQ(scores.GetBestScore(std::string(ScoreManager::DEFAULT)), 30);
+}
+
+} // namespace
