@@ -30,6 +30,8 @@ public:
     float FontSize() const { return m_size; }
     void SetFontSize(float size);
 
+    bool RendersRichText() const { return m_richText; }
+
     /// Lets the text shrink until it fits its rectangle.
     void SetAutoFit(bool autoFit);
 
