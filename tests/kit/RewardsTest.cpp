@@ -257,8 +257,11 @@ TEST_F(PrizeBox, NineChestsWithTwoRefillsPayOnceAndAgreeWithTheSaves) {
     OpenThree();
     auto& box = game.Get<PopUpPrizeBox>(BOX);
     EXPECT_EQ(box.PrizeMoney(), 240);
-    ASSERT_TRUE(game.WaitUntilGone(BOX, 5));
+    // A press during the outro, and the close that the box makes by itself, pay nothing more.
     box.OnClosePrizePopUpPressed();
+    box.OnClosePrizePopUpPressed();
+    ASSERT_TRUE(game.WaitUntilGone(BOX, 5));
+    game.Run(3);
 
     EXPECT_EQ(closedCallbacks, 1);
     EXPECT_THAT(closed, ElementsAre(std::pair<bool, std::int64_t>{true, 240}));

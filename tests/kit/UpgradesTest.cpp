@@ -239,3 +239,84 @@ TEST_F(OfflineEarnings, ADoubleThatEndsAfterThePopUpHasGoneStillPaysOnce) {
 }
 
 } // namespace
+
+namespace {
+
+using Type = VideoEarningsButtons::ButtonTypePressed;
+
+/// A row of the three buttons, that offers the triple once the double has been passed over three times.
+class EarningsRow : public Upgrades {
+protected:
+    void SetUp() override {
+        settings->adLocationDouble = "double";
+        settings->adLocationTriple = "triple";
+        settings->earningsType = "coins";
+        settings->ignoreDoubleTargetShowTriple = 3;
+        settings->collectButtonDelayTime = 2500;
+    }
+
+    /// Shows the row for 20 coins and waits for its offer.
+    VideoEarningsButtons& Show() {
+        const auto row = game.Build(R"({name: Row, rect: , Canvas: , VideoEarningsButtons: {
+            doubleButton: {visual: Double}, tripleButton: {visual: Triple}, collectButton: {visual: Collect}},
+            children: [{name: Double}, {name: Triple}, {name: Collect}]})")
+                             ->GetComponent<VideoEarningsButtons>();
+        row->Config(
+            20, settings, nullptr, [this](Type type, int mult) { results.emplace_back(type, mult); }, false, nullptr,
+            0);
+        game.Step();
+        return *row;
+    }
+
+    void Hide() { game.Object("Row").DestroyNow(); }
+    static int Ignored() { return Lumora::GetInt("double_button_ignore_count", 0, "coins"); }
+
+    std::shared_ptr<GameSettings::VideoRewardButtonSettings> settings =
+        std::make_shared<GameSettings::VideoRewardButtonSettings>();
+    std::vector<std::pair<Type, int>> results;
+};
+
+TEST_F(EarningsRow, CollectShowsAfterWholeSecondsAndCountsAsPassingOverTheDouble) {
+    auto& row = Show();
+    game.Run(1.9f);
+    EXPECT_FALSE(game.IsShown("Collect"));
+    game.Run(0.2f);
+    EXPECT_TRUE(game.IsShown("Collect"));
+    EXPECT_TRUE(game.IsShown("Double"));
+    row.OnCollectPressed();
+    row.OnCollectPressed();
+    EXPECT_THAT(results, ElementsAre(std::pair{Type::COLLECT, 1}));
+    EXPECT_EQ(Ignored(), 1);
+}
+
+TEST_F(EarningsRow, TheTripleComesAfterThreeDoublesPassedOverAndResetsTheCount) {
+    for (const bool reset : {false, true}) {
+        settings->resetDoubleIgnoreCount = reset;
+        Lumora::SetInt("double_button_ignore_count", 0, "coins");
+        for (int display = 0; display < 3; ++display) {
+            EXPECT_EQ(Show().VideoRewardTryingToShow(), Type::DOUBLE);
+            game.Get<VideoEarningsButtons>("Row").OnCollectPressed();
+            Hide();
+        }
+        auto& row = Show();
+        EXPECT_EQ(row.VideoRewardTryingToShow(), Type::TRIPLE);
+        row.OnTriplePressed();
+        game.Tap("CollectReward");
+        ASSERT_TRUE(game.RunUntil([&] { return results.size() == 4; }, 5));
+        EXPECT_EQ(results.back(), std::pair(Type::TRIPLE, 3));
+        EXPECT_EQ(Ignored(), reset ? 0 : 1);
+        results.clear();
+        Hide();
+    }
+}
+
+TEST_F(EarningsRow, AFinishedDoubleReportsTwiceTheAmountAndCountsNothing) {
+    auto& row = Show();
+    row.OnDoublePressed();
+    game.Tap("CollectReward");
+    ASSERT_TRUE(game.RunUntil([&] { return !results.empty(); }, 5));
+    EXPECT_THAT(results, ElementsAre(std::pair{Type::DOUBLE, 2}));
+    EXPECT_EQ(Ignored(), 0);
+}
+
+} // namespace
