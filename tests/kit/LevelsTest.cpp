@@ -5,6 +5,8 @@
 #include "server/requests/LevelRequest.h"
 #include "support/OnlineHarness.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using namespace LmGameplay;
@@ -92,6 +94,30 @@ TEST_F(Levels, AScenarioLaysItsPiecesEndToEndAndOnlyKnownScenesLoad) {
     EXPECT_FALSE(game.IsShown("Straight"));
     EXPECT_FALSE(game.IsShown("Bend"));
     EXPECT_THAT(chain.GetAllRootsForScenario("l0s0"), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(LocalLevels, DesignerListsLoopTheirLastLevelsAndPutChunksBetweenPieces) {
+    Testing::Harness game{{.scene = "Framework"}};
+    std::string simple = "{name: Simple, LevelDataLocal: {loopedLevelBuffer: 3, order: levels, simpleList: {"
+                         "startScene: Start, finalScene: Finish, levels: [";
+    for (int level = 0; level < 10; ++level) {
+        simple += fmt::format("{}{{scene: L{}}}", level ? ", " : "", level);
+    }
+    const auto local = game.Build(simple + "]}}}")->GetComponent<LevelDataLocal>();
+    EXPECT_THAT(local->GetScenesInternal(10, 0), ElementsAre("Start", "L7", "Finish"));
+    EXPECT_EQ(local->GetUniqueIdInternal(13, 0), "L7");
+    EXPECT_EQ(local->GetLevelSizeInternal(4), 1);
+
+    const auto chunks = game.Build(R"({name: Chunks, LevelDataLocal: {loopedLevelBuffer: 0, order: levelsWithChunks,
+        multiList: {inbetweenScene: Gap, levels: [{clientId: a, scenes: [A1, A2, A3]}]}}})")
+                            ->GetComponent<LevelDataLocal>();
+    EXPECT_THAT(chunks->GetScenesInternal(5, 0), ElementsAre("A1", "Gap", "A2", "Gap", "A3"));
+    EXPECT_EQ(chunks->GetLevelSizeInternal(0), 3);
+    EXPECT_EQ(chunks->GetUniqueIdInternal(0, 1), "A2");
 }
 
 } // namespace

@@ -165,3 +165,28 @@ bool UnloadScene(const std::string& name) {
 } // namespace SceneHelper
 
 } // namespace LmGameplay
+
+namespace LmGameplayDeprecated {
+namespace {
+
+const Engine::Registration<Chunk> CHUNK("LmGameplayDeprecated.Chunk");
+const Engine::Registration<ScenarioManager> SCENARIO_MANAGER("LmGameplayDeprecated.ScenarioManager");
+
+} // namespace
+
+Engine::Vector3 Chunk::EndPoint() const {
+    return GetTransform().Rotation() * m_endPoint;
+}
+
+Engine::Vector3 Chunk::EndPointForward() const {
+    return GetTransform().Rotation() * m_endPointForward;
+}
+
+void Chunk::Describe(Engine::Fields<Chunk>& fields) {
+    fields.Add("endPoint", &Chunk::m_endPoint)
+        .Add("endPointForward", &Chunk::m_endPointForward)
+        .Add("helperLinesOffset", &Chunk::m_helperLinesOffset)
+        .Add("drawGizmos", &Chunk::m_drawGizmos);
+}
+
+} // namespace LmGameplayDeprecated

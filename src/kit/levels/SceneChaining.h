@@ -83,3 +83,29 @@ bool UnloadScene(const std::string& name);
 } // namespace SceneHelper
 
 } // namespace LmGameplay
+
+/// The older form of chaining, kept for scenes built with it.
+namespace LmGameplayDeprecated {
+
+/// A piece of course with an end point and the direction it leaves in.
+class Chunk final : public Engine::Component {
+public:
+    /// Fields: endPoint, endPointForward, helperLinesOffset, drawGizmos.
+    static void Describe(Engine::Fields<Chunk>& fields);
+
+    Engine::Vector3 EndPoint() const;
+    Engine::Vector3 EndPointForward() const;
+    void SetEndPoint(Engine::Vector3 endPoint) { m_endPoint = endPoint; }
+    void HandleCleanChunks() { Object().Destroy(); }
+
+private:
+    Engine::Vector3 m_endPoint{0};
+    Engine::Vector3 m_endPointForward{0, 0, 1};
+    Engine::Vector3 m_helperLinesOffset{0};
+    bool m_drawGizmos = true;
+};
+
+/// The older chaining's single instance; it holds nothing.
+class ScenarioManager final : public MonoSingleton<ScenarioManager> {};
+
+} // namespace LmGameplayDeprecated
