@@ -175,3 +175,54 @@ TEST_F(Cosmetics, TheButtonCountsTheUnlocksAndShowsOnlyWithAChoice) {
 }
 
 } // namespace
+
+#include "core/facade/MarketAccess.h"
+#include "store/market/MarketEvents.h"
+#include "support/OnlineHarness.h"
+
+namespace {
+
+/// A catalogue with two cosmetics for subscribers, against the stand-in server and store.
+class SubscriberCosmetics : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Settle());
+        game.Step(2);
+        game.Build(R"({name: Catalogue, CosmeticManager: {
+            defaultCosmetic: {clientID: plain}, cosmetics: [{clientID: plain}, {clientID: hat}],
+            VIPCosmetics: [{clientID: gold}, {clientID: silver}]}})");
+        game.Step();
+    }
+
+    static std::vector<std::string> IDs() {
+        std::vector<std::string> ids;
+        for (const auto& item : CosmeticManager::Instance()->GetAllCosmetics()) {
+            ids.push_back(item->clientID);
+        }
+        return ids;
+    }
+
+    Testing::OnlineHarness game{{.scene = "Kit"}};
+};
+
+TEST_F(SubscriberCosmetics, ASubscriptionAddsAndUnlocksTheVIPItemsOnce) {
+    EXPECT_THAT(IDs(), ElementsAre("plain", "hat"));
+    ASSERT_TRUE(Vovaduva::Market()->ShowUserRequestedSubscriptionFullScreenPopUp());
+    game.Step();
+    game.Tap("Monthly");
+    game.Tap("PurchaseSheet/Confirm");
+    ASSERT_TRUE(game.WaitUntilGone("SubscriptionFullScreenPopUp"));
+    ASSERT_TRUE(Lumora::GetSubscribed());
+    ASSERT_TRUE(game.Settle());
+
+    auto& catalogue = *CosmeticManager::Instance();
+    EXPECT_TRUE(catalogue.HasUnlockedCosmetic("gold"));
+    EXPECT_TRUE(catalogue.HasUnlockedCosmetic("silver"));
+    EXPECT_EQ(catalogue.GetClientIDOfCurrentCosmetic(), "silver");
+    LmMarket::MarketEvents::SendProductsFetchedEvent();
+    catalogue.GameSettingsReceived();
+    EXPECT_THAT(IDs(), ElementsAre("plain", "hat", "gold", "silver"));
+    EXPECT_EQ(catalogue.NumberOfUnlocks(), 3);
+}
+
+} // namespace
