@@ -338,7 +338,9 @@ void PopUpPrizeBox::OpenBox() {
 
 float PopUpPrizeBox::GetNoThanksDelayTime() const {
     const auto settings = Settings();
-    return settings ? static_cast<float>(settings->timeBeforeNoThanksAppears / 1000) : 0;
+    // In whole seconds: 1500 ms waits 1 s.
+    const std::int64_t seconds = settings ? settings->timeBeforeNoThanksAppears / 1000 : 0;
+    return static_cast<float>(seconds);
 }
 
 Engine::Routine PopUpPrizeBox::OfferMoreKeys(float delay) {

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "kit/progress/BucketGameplaySubmodule.h"
 
+#include <fmt/format.h>
+
 namespace LmGameplay {
 namespace {
 

@@ -181,8 +181,11 @@ void UpgradeManager::RegisterOfflineEarnings(
     const std::string& name, const GameSettings::UpgradeSettings& upgradeData,
     std::shared_ptr<const GameSettings::VideoRewardButtonSettings> buttonSettings, int defaultLevel) {
     m_offlineEarningsButtonSettings = std::move(buttonSettings);
-    m_minTimeAway = static_cast<float>(upgradeData.minTimeAway / 1000);
-    m_maxTimeAway = static_cast<float>(upgradeData.maxTimeAway / 1000);
+    // The times are taken in whole seconds.
+    const std::int64_t minSeconds = upgradeData.minTimeAway / 1000;
+    const std::int64_t maxSeconds = upgradeData.maxTimeAway / 1000;
+    m_minTimeAway = static_cast<float>(minSeconds);
+    m_maxTimeAway = static_cast<float>(maxSeconds);
     m_hasOfflineEarnings = true;
     m_offlineEarningsKey = name;
     Register(name, upgradeData, defaultLevel);
