@@ -15,8 +15,12 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # g++ 12 raises these inside its own std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # libstdc++ 12's stable_sort calls a function that newer clang knows to be deprecated.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
+# The sanitizer builds use clang: the leak checker of g++ 12's runtime can crash on this glibc's thread-local storage.
 set(PICTODUEL_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 option(PICTODUEL_FUZZERS "Build the libFuzzer programs (clang only)" OFF)
 if(PICTODUEL_SANITIZERS)
