@@ -85,34 +85,21 @@ protected:
 
     void TearDown() override { GameplayEvents::LevelComplete.UnsubscribeAll(&m_listener); }
 
+    struct Action {
+        const char* name;
+        double weight;
+        std::function<void()> run;
+    };
+
     void Act() {
-        static constexpr std::array NAMES{"tap a control", "tap anywhere", "drag", "Escape", "wait",
-                                          "pause",         "restart",      "kill", "network"};
-        const std::size_t kind = std::discrete_distribution({30, 12, 20, 8, 14, 4, 3, 3, 6})(m_random);
-        m_trace.emplace_back(NAMES.at(kind));
+        std::vector<double> weights;
+        std::ranges::transform(m_menu, std::back_inserter(weights), &Action::weight);
+        const Action& chosen = m_menu.at(std::discrete_distribution(weights.begin(), weights.end())(m_random));
+        m_trace.emplace_back(chosen.name);
         if (m_trace.size() > TRACE_LENGTH) {
             m_trace.erase(m_trace.begin());
         }
-        switch (kind) {
-        case 0:
-            return TapAnyControl();
-        case 1:
-            return m_game.TapAt(AnyPoint());
-        case 2:
-            return Scrawl();
-        case 3:
-            return m_game.PressKey(Engine::Key::ESCAPE);
-        case 4:
-            return m_game.Step(Between(1, 240), IDLE_FRAME);
-        case 5:
-            return PauseAWhile();
-        case 6:
-            return m_game.Restart();
-        case 7:
-            return m_game.KillAndRestart();
-        default:
-            return ToggleNetwork();
-        }
+        chosen.run();
     }
 
     std::string Trace() const { return fmt::format("; the last actions: {}", fmt::join(m_trace, ", ")); }
@@ -211,6 +198,17 @@ protected:
     int m_actions = static_cast<int>(FromEnvironment("PICTODUEL_MONKEY_ACTIONS", 120));
     std::mt19937_64 m_random{m_seed};
     Testing::OnlineHarness m_game{{.scene = "Boot", .seed = m_seed, .ads = true}};
+    const std::vector<Action> m_menu{
+        {"tap a control", 30, [this] { TapAnyControl(); }},
+        {"tap anywhere", 12, [this] { m_game.TapAt(AnyPoint()); }},
+        {"drag", 20, [this] { Scrawl(); }},
+        {"Escape", 8, [this] { m_game.PressKey(Engine::Key::ESCAPE); }},
+        {"wait", 14, [this] { m_game.Step(Between(1, 240), IDLE_FRAME); }},
+        {"pause", 4, [this] { PauseAWhile(); }},
+        {"restart", 3, [this] { m_game.Restart(); }},
+        {"kill", 3, [this] { m_game.KillAndRestart(); }},
+        {"network", 6, [this] { ToggleNetwork(); }},
+    };
     Engine::Tracked m_listener;
     Earnings m_best;
     std::vector<std::string> m_trace;

@@ -30,7 +30,8 @@ struct HarnessOptions {
     std::string language = "en_US";
     std::string region = "US";
     int memoryMegabytes = 4096;
-    bool drawEveryFrame = false; ///< Otherwise the screen is only drawn for a screenshot, which is far quicker.
+    bool drawEveryFrame = false;      ///< Otherwise the screen is only drawn for a screenshot, which is far quicker.
+    std::filesystem::path dataFolder; ///< One that outlives the harness; empty gives a fresh one of its own.
 
     /// Runs at each start, once the services exist and before the first scene is loaded.
     Engine::Action beforeStart;
@@ -47,7 +48,9 @@ public:
 
     /// Changes apply from the next restart.
     HarnessOptions& Options() { return m_options; }
-    const std::filesystem::path& DataFolder() const { return m_dataFolder.Path(); }
+    const std::filesystem::path& DataFolder() const {
+        return m_options.dataFolder.empty() ? m_dataFolder.Path() : m_options.dataFolder;
+    }
 
     /// Runs frames. While a web transfer or a job is under way each also takes a little real time, so that a peer on
     /// this machine answers well within the game's time-outs.
