@@ -54,6 +54,22 @@ TEST_F(VideoRewards, TheLevelUpsVideoUnlocksAllAndLeadsHome) {
     EXPECT_EQ(game.TextOf("StartScreen/Collection"), "14/54 paintings");
 }
 
+TEST_F(VideoRewards, ThePicturesAVideoUnlockedOutliveACrash) {
+    for (const std::string button : {"WatchVideo", "UnlockAll"}) {
+        Lumora::SetList(BucketGameplay::LOCKED_WORDS_LIST, Names{"Fox", "Owl"});
+        Lumora::Save();
+        if (button == "UnlockAll") {
+            ShowLevelUp();
+        }
+        game.Tap(button);
+        WatchToTheEnd();
+        game.KillAndRestart();
+        AwaitHome();
+        EXPECT_THAT(XPManager::GetUnlockedImageNames(), testing::IsSupersetOf({"Fox", "Owl"})) << button;
+        EXPECT_THAT(XPManager::GetLockedImagesForVideoReward(), IsEmpty()) << button;
+    }
+}
+
 TEST_F(VideoRewards, AVideoThatOutlastsItsScreenStillUnlocksAndChangesNoScreen) {
     for (const std::string button : {"WatchVideo", "UnlockAll"}) {
         if (button == "UnlockAll") {

@@ -142,6 +142,8 @@ void XPManager::AwardLockedUnlockImages() {
     Lumora::SetString(BucketGameplay::FORCE_NEXT_WORD, ListExtensions::GetRandom(heldBack));
     UnlockImages(heldBack);
     Lumora::SetList(BucketGameplay::LOCKED_WORDS_LIST, std::vector<std::string>());
+    // The player has watched a video for these; a crash before the next save must not take them back.
+    Lumora::Save();
     GameplayEvents::SendPaintingsUnlocked();
 }
 
