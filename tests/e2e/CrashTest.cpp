@@ -1,3 +1,4 @@
+#include "e2e/RunLength.h"
 #include "game/progression/XPManager.h"
 #include "platform/files/DiskFileSystem.h"
 #include "support/Player.h"
@@ -22,11 +23,6 @@ using Progress = std::pair<int, int>;
 /// Names the data folder of a game that plays on until it is killed; set only in that child process.
 constexpr const char* WORKER_FOLDER = "PICTODUEL_KILL_FOLDER";
 constexpr const char* PROGRESS_LINE = "saved:";
-
-std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
-    const char* text = std::getenv(name);
-    return text ? std::stoull(text) : fallback;
-}
 
 Progress CurrentProgress() {
     return {XPManager::GetXPLevel(), XPManager::GetCurrentXP()};
@@ -114,7 +110,8 @@ TEST(Crash, WorkerPlaysUntilKilled) {
     if (!folder) {
         GTEST_SKIP() << "run by the test below, in a process of its own";
     }
-    Testing::Harness game({.scene = "Boot", .seed = FromEnvironment("PICTODUEL_KILL_SEED", 1), .dataFolder = folder});
+    Testing::Harness game(
+        {.scene = "Boot", .seed = Testing::FromEnvironment("PICTODUEL_KILL_SEED", 1), .dataFolder = folder});
     Testing::Player player(game);
     if (!game.WaitFor("StartScreen", 60)) {
         player.SkipTutorial();
@@ -139,8 +136,8 @@ TEST(Crash, WorkerPlaysUntilKilled) {
 }
 
 TEST(Crash, AKillAtAnyMomentLeavesTheOldOrTheNewSave) {
-    const std::uint64_t seed = FromEnvironment("PICTODUEL_KILL_SEED", 1);
-    const auto kills = static_cast<int>(FromEnvironment("PICTODUEL_KILLS", 4));
+    const std::uint64_t seed = Testing::FromEnvironment("PICTODUEL_KILL_SEED", 1);
+    const auto kills = static_cast<int>(Testing::FromEnvironment("PICTODUEL_KILLS", 4));
     fmt::print("kills: seed {}, {} kills\n", seed, kills);
     std::mt19937_64 random(seed);
     Testing::TemporaryFolder folder;

@@ -1,4 +1,5 @@
 #include "core/facade/Lumora.h"
+#include "e2e/RunLength.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
@@ -40,11 +41,6 @@ Vector2 MiddleOf(const Engine::Button& button) {
 bool CanReach(const Engine::Button& button) {
     const Engine::Ref<Engine::SceneObject> hit = Engine::Pointer::HitTest(MiddleOf(button));
     return button.IsInteractable() && hit && hit->IsWithin(button.Object());
-}
-
-std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
-    const char* text = std::getenv(name);
-    return text ? std::stoull(text) : fallback;
 }
 
 /// What the player has earned; none of it may ever be taken away.
@@ -194,8 +190,8 @@ protected:
         }
     }
 
-    std::uint64_t m_seed = FromEnvironment("PICTODUEL_MONKEY_SEED", 1);
-    int m_actions = static_cast<int>(FromEnvironment("PICTODUEL_MONKEY_ACTIONS", 120));
+    std::uint64_t m_seed = Testing::FromEnvironment("PICTODUEL_MONKEY_SEED", 1);
+    int m_actions = static_cast<int>(Testing::FromEnvironment("PICTODUEL_MONKEY_ACTIONS", 120));
     std::mt19937_64 m_random{m_seed};
     Testing::OnlineHarness m_game{{.scene = "Boot", .seed = m_seed, .ads = true}};
     const std::vector<Action> m_menu{
