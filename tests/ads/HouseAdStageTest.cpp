@@ -9,11 +9,11 @@
 #include "engine/media/WebEngine.h"
 #include "engine/runtime/Time.h"
 
+#include <fmt/format.h>
 #include <thread>
 
 namespace {
 
-using Engine::Colour;
 using Engine::Vector2;
 using testing::ElementsAre;
 

@@ -3,13 +3,14 @@
 #include "core/save/Buckets.h"
 #include "engine/services/AdNetwork.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using State = Platform::StandInAttribution::State;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::SizeIs;
 
 constexpr std::int64_t HOUR = 3'600'000;
 

@@ -3,6 +3,8 @@
 #include "core/facade/GDPRAccess.h"
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using namespace LmGDPR;

@@ -12,6 +12,8 @@
 #include "support/Harness.h"
 #include "tools/server/StandInServer.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using Engine::Files;
@@ -78,7 +80,7 @@ TEST_F(WebResourcesTest, AFailedDownloadIsTriedAgainAndAnUnusedFileExpires) {
     }
     m_cache->SetExpireDate(100);
     for (const int idleSeconds : {99, 100, 101}) {
-        m_game.SkipTime(idleSeconds * 1000);
+        m_game.SkipTime(std::int64_t{idleSeconds} * 1000);
         m_cache->RemoveExpiredResources();
         EXPECT_EQ(m_cache->IsResourceCached("ads/a.png", true), idleSeconds <= 100);
     }
@@ -199,7 +201,7 @@ TEST_F(WebImageTest, FiveFilesAreReadInAFrameAndAWaitingOneCanBeCancelled) {
 }
 
 TEST_F(WebImageTest, TheWatcherAbortsAnOversizeDownload) {
-    m_server.SetContent("huge", std::string(16 * WebImage::MAX_SIZE_BYTES, 'x'));
+    m_server.SetContent("huge", std::string(std::size_t{16} * WebImage::MAX_SIZE_BYTES, 'x'));
     for (const bool ignoreFileSize : {false, true}) {
         const auto transfer = Engine::Services::Get<Engine::WebClient>().Send({ContentAddress("huge")});
         bool finished = false;

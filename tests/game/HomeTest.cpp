@@ -6,6 +6,8 @@
 #include "game/opponents/DifficultyManager.h"
 #include "game/recording/DrawingData.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using testing::Each;

@@ -5,6 +5,8 @@
 #include "game/scoring/CompareImagesComputeShader.h"
 #include "game/scoring/ScoreUtil.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 class Opponents : public RoundFixture {

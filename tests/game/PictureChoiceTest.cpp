@@ -1,6 +1,8 @@
 #include "engine/base/Strings.h"
 #include "game/RoundFixture.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 class PictureChoice : public RoundFixture {

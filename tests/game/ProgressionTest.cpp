@@ -2,6 +2,8 @@
 #include "game/pictures/PictureManager.h"
 #include "game/progression/LevelUpScreen.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using testing::AnyOf;

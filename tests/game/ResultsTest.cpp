@@ -2,6 +2,8 @@
 #include "game/emojis/EmojiWidgets.h"
 #include "game/results/LevelCompleteScreen.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using testing::ElementsAre;

@@ -4,6 +4,7 @@
 #include "kit/collections/Configs.h"
 #include "kit/collections/Pool.h"
 
+#include <fmt/format.h>
 #include <fstream>
 
 namespace {

@@ -2,6 +2,8 @@
 #include "kit/paths/PathDrawers.h"
 #include "kit/paths/Pattern.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using namespace Engine;

@@ -4,6 +4,8 @@
 #include "kit/motion/Flock.h"
 #include "kit/placement/PrefabPainter.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using namespace Engine;

@@ -6,6 +6,8 @@
 #include "kit/motion/GhostManager.h"
 #include "kit/motion/GhostPlayer.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using namespace Engine;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 
 namespace {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <fmt/format.h>
 #include <thread>
 
 namespace {

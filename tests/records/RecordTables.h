@@ -39,7 +39,7 @@ inline void ExpectHolds(const Json::Value& written, const Json::Value& given, co
         for (const auto& [key, member] : *given.If<Json::Table>()) {
             const Json::Value* found = written.If<Json::Table>()->Find(key);
             ASSERT_TRUE(found) << "unknown key " << path << "/" << key;
-            ExpectHolds(*found, member, path + "/" + key);
+            ExpectHolds(*found, member, std::string(path).append("/").append(key));
         }
     } else if (given.If<Json::List>() && written.If<Json::List>()) {
         const Json::List& items = *given.If<Json::List>();

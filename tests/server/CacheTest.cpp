@@ -8,11 +8,13 @@
 #include "records/settings/GameSettings.h"
 #include "server/cache/CacheSerializer.h"
 
+#include <fmt/format.h>
 #include <fstream>
 
 namespace {
 
 using namespace Testing;
+using namespace std::string_view_literals;
 using testing::ElementsAre;
 using testing::SizeIs;
 using Path = std::filesystem::path;
@@ -168,15 +170,15 @@ TEST_F(CacheFiles, OnlyWhatIsMarkedComesBackAndInItsNewestForm) {
 TEST_F(CacheFiles, ADamagedNewestFileGivesWayToTheOneBefore) {
     const std::string before = Save("Before");
     const std::string newest = Save("Newest");
-    const auto withLength = [&](const char* length) { return std::string(length, 4) + newest.substr(4); };
+    const auto withLength = [&](std::string_view length) { return std::string(length) + newest.substr(4); };
     const std::pair<std::string, const char*> CASES[] = {
         {newest, "Newest"},
         {"", "Before"},
         {newest.substr(0, newest.size() / 2), "Before"},
         {newest.substr(0, newest.size() - 1), "Before"},
-        {withLength("\xFF\xFF\xFF\xFF"), "Before"},
-        {withLength("\xFF\xFF\xFF\x7F"), "Before"},
-        {withLength("\x01\0\0\0"), "Before"},
+        {withLength("\xFF\xFF\xFF\xFF"sv), "Before"},
+        {withLength("\xFF\xFF\xFF\x7F"sv), "Before"},
+        {withLength("\x01\0\0\0"sv), "Before"},
         {CacheContainer::Pack("of another format"), ""},
     };
     for (const auto& [file, name] : CASES) {

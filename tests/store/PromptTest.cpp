@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "store/StoreTest.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using testing::ElementsAre;

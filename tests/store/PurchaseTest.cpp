@@ -5,6 +5,8 @@
 #include "store/economy/SavedForms.h"
 #include "store/market/MarketEvents.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using LmMarket::MarketEvents;
@@ -14,6 +16,7 @@ using testing::IsEmpty;
 template <class Record>
 std::vector<std::string> CodesOf(const std::vector<std::shared_ptr<Record>>& records) {
     std::vector<std::string> codes;
+    codes.reserve(records.size());
     for (const auto& record : records) {
         codes.push_back(record->code);
     }

@@ -17,6 +17,7 @@
 #include "platform/standin/StandInAdNetwork.h"
 #include "platform/window/Window.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <thread>
 

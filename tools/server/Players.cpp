@@ -24,7 +24,7 @@ std::string Players::Create(const std::string& installId, Json records) {
     std::string id = RandomToken(ID_DIGITS);
     const std::int64_t now = EpochMilliseconds();
     for (const auto& [name, record] : records.items()) {
-        record["object_id"] = name == "player" ? id : name + "_" + id;
+        record["object_id"] = name == "player" ? id : std::string(name).append("_").append(id);
         record["created_on"] = now;
         record["updated_on"] = now;
     }

@@ -50,7 +50,7 @@ struct Server::State {
     std::optional<HttpResponse> Handle(const HttpRequest& request) {
         std::unique_lock lock(mutex);
         const Script script = TakeScript(request.path);
-        const HttpResponse response = Answer(request, script);
+        HttpResponse response = Answer(request, script);
         history.push_back(Summarise(request, response.status));
         if (!keepHistory) {
             ClearHistory();

@@ -6,6 +6,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Random.h"
 
+#include <fmt/format.h>
+
 std::optional<LocalisedLanguage> LocalisedLanguage::Parse(std::string_view json) {
     const Json::Value document = JsonSerializer::JsonDecode(json);
     const auto* table = document.If<Json::Table>();

@@ -3,6 +3,7 @@
 #include "core/utils/DictionaryOrder.h"
 #include "core/utils/FileUtils.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/runtime/Time.h"
 
 #include <fmt/format.h>
+#include <span>
 #include <unicode/dtfmtsym.h>
 
 namespace chrono = std::chrono;
@@ -23,10 +24,11 @@ std::string MonthName(chrono::month month) {
     const icu::Locale locale(Engine::Services::Get<Engine::Device>().Facts().language.c_str());
     const icu::DateFormatSymbols symbols(locale, status);
     std::int32_t count = 0;
-    const icu::UnicodeString* names = symbols.getMonths(count);
-    const auto number = static_cast<int>(static_cast<unsigned>(month));
+    const icu::UnicodeString* first = symbols.getMonths(count);
+    const std::span names(first, U_SUCCESS(status) ? count : 0);
+    const auto number = static_cast<std::size_t>(static_cast<unsigned>(month));
     std::string name;
-    return U_SUCCESS(status) && number <= count ? names[number - 1].toUTF8String(name) : std::to_string(number);
+    return number <= names.size() ? names[number - 1].toUTF8String(name) : std::to_string(number);
 }
 
 } // namespace

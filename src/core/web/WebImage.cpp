@@ -14,6 +14,7 @@
 #include "records/settings/GameSettings.h"
 #include "records/settings/ServiceSettings.h"
 
+#include <fmt/format.h>
 #include <map>
 
 namespace WebImage {

@@ -3,6 +3,8 @@
 #include "core/behaviours/MonoSingleton.h"
 #include "game/recording/DrawingData.h"
 
+#include <map>
+
 /// Chooses three recorded drawings as the opponents of a round, so that their scores lie around the player's skill, and
 /// keeps that skill up to date.
 class DifficultyManager final : public MonoSingleton<DifficultyManager> {

@@ -16,6 +16,8 @@
 #include "game/scoring/ScoreUtil.h"
 #include "game/tutorial/FTUEManager.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 const Engine::Registration<PictureManager> PICTURE_MANAGER("PictureManager");

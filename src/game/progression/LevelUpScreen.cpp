@@ -12,6 +12,8 @@
 #include "game/flow/Tuning.h"
 #include "game/pictures/PictureManager.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 namespace Keys = LocalisationKeys;

@@ -6,6 +6,8 @@
 #include "engine/runtime/Application.h"
 #include "game/pictures/BucketGameplay.h"
 
+#include <fmt/format.h>
+
 namespace DataManager {
 
 bool SaveDrawingData(std::string_view data, const std::string& fileName) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -46,6 +47,7 @@ DrawingData ReadStroke(const nlohmann::json& object) {
 
 std::string WriteStroke(const DrawingData& stroke) {
     std::vector<std::string> positions;
+    positions.reserve(stroke.positions.size());
     for (const Engine::Vector2& position : stroke.positions) {
         positions.push_back(fmt::format(R"({{"x":{},"y":{}}})", position.x, position.y));
     }

@@ -7,6 +7,8 @@
 #include "game/pictures/PictureManager.h"
 #include "game/scoring/RenderCameraController.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 const Engine::Registration<TimeManager> TIME_MANAGER("TimeManager");

@@ -16,6 +16,8 @@
 #include "game/scoring/CompareImagesComputeShader.h"
 #include "game/tutorial/FTUEManager.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 const Engine::Registration<UserDrawer> USER_DRAWER("UserDrawer");

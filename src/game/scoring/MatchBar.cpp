@@ -6,6 +6,8 @@
 #include "game/flow/GameplayEvents.h"
 #include "game/scoring/CompareImagesComputeShader.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 const Engine::Registration<MatchBar> MATCH_BAR("MatchBar");

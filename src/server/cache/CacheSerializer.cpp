@@ -109,7 +109,8 @@ private:
     template <class Number>
     Number ReadNumber() {
         Number number{};
-        std::memcpy(&number, Take(sizeof(Number)).data(), sizeof(Number));
+        const std::string_view bytes = Take(sizeof(Number));
+        std::memcpy(&number, bytes.data(), bytes.size());
         return number;
     }
 

@@ -7,6 +7,8 @@
 #include "server/ServerEvents.h"
 #include "server/requests/GameSettingsServer.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using JsonFields::Get;

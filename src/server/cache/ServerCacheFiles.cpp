@@ -12,6 +12,8 @@
 #include "server/Server.h"
 #include "server/cache/CacheSerializer.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using Engine::Files;

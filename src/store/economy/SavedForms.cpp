@@ -3,6 +3,8 @@
 #include "core/json/JsonSerializer.h"
 #include "server/requests/EconomyRequests.h"
 
+#include <limits>
+
 namespace LmMarket::SavedForms {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "store/market/MarketEvents.h"
 #include "store/offers/SpecialOfferManager.h"
 
+#include <fmt/format.h>
+
 namespace LmMarket {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "records/settings/GameSettings.h"
 
+#include <fmt/format.h>
+
 namespace LmRating {
 namespace {
 

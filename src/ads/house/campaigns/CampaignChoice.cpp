@@ -2,6 +2,9 @@
 
 #include "engine/runtime/Random.h"
 
+#include <cmath>
+#include <limits>
+
 namespace LmXPromo::CampaignChoice {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "core/utils/TimeUtils.h"
 #include "engine/base/Math.h"
 
+#include <fmt/format.h>
+
 namespace LmXPromo {
 
 bool XPromoAd::BidComparer::operator()(const XPromoAd& a, const XPromoAd& b) const {

@@ -14,6 +14,8 @@
 #include "server/Server.h"
 #include "server/ServerEvents.h"
 
+#include <fmt/format.h>
+
 namespace LmXPromo {
 
 namespace {
@@ -109,6 +111,8 @@ void XPromoManager::ForceAdSelection(const std::string& campaignID) {
         if (found == slot.ads.end()) {
             continue;
         }
+        // A copy, not a reference: caching can answer inside the call and drop the ad from the list.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         if (const std::shared_ptr<XPromoAd> ad = *found; ad != slot.selectedAd) {
             ClearPreviousAd(ad->GetAdType());
             slot.selectedAd = ad;

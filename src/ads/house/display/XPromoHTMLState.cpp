@@ -8,6 +8,8 @@
 #include "engine/media/WebView.h"
 #include "engine/resources/Resources.h"
 
+#include <fmt/format.h>
+
 namespace LmXPromo {
 
 namespace {

@@ -14,6 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "records/settings/GameSettings.h"
 
+#include <fmt/format.h>
+
 namespace LmXPromo {
 
 using Engine::Ref;
