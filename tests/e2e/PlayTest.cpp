@@ -11,6 +11,8 @@
 #include "game/scoring/ScoreUtil.h"
 #include "support/Player.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using Effort = Testing::Player::Effort;
