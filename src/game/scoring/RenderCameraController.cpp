@@ -69,10 +69,12 @@ void RenderCameraController::Capture() {
 }
 
 void RenderCameraController::HandleRendered(const std::shared_ptr<Engine::Texture>& source) {
-    if (std::exchange(m_saveImage, false)) {
-        TextureManager::SaveTexture(*source);
-    }
     m_renderTarget = source;
+    // The drawing is scored only once the clock has run out, so copying it over for every frame would be wasted.
+    if (!std::exchange(m_saveImage, false)) {
+        return;
+    }
+    TextureManager::SaveTexture(*source);
     if (const auto& destination = CompareImagesComputeShader::Instance()->CompareTexture()) {
         Engine::Blit(*source, *destination, m_mat);
     }

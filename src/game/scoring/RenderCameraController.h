@@ -19,7 +19,7 @@ public:
 
     Engine::Ref<Engine::Camera> GetCamera() const;
 
-    /// Saves the next image as the last drawing, on the picture's background.
+    /// Saves the next image as the last drawing, on the picture's background, and gives it to the comparer to score.
     void Capture();
 
     // The tutorial's targets, in the camera's pixels. The pink one is measured first.
