@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +33,7 @@ constexpr int LONG_STROKE = 3600;
 constexpr int AROUND = 30; ///< Frames on either side of a stroke length whose median stands for it.
 constexpr int GROWTH_FROM = 10;
 constexpr int GROWTH_TO = 100;
+constexpr float SETTLE_SECONDS = 6; ///< A little longer than an unused picture is kept.
 
 /// A round lasts 45 seconds; at 90 frames a second it holds a stroke of a minute's points at 60.
 constexpr float STROKE_FRAME = 1.0f / 90;
@@ -163,19 +165,25 @@ double WorstFrameOfLoop(Bench::Game& game) {
         frames.insert(frames.end(), more.begin(), more.end());
     };
     append(game.RunUntil("the clock", [] { return TimeManager::Instance()->HasStarted(); }));
+    const std::size_t roundStart = frames.size();
     Engine::Input::ReportPress(0, game.OnBoard(ScribbleShare(0)));
     for (int point = 1; point < SHORT_STROKE * 3; ++point) {
         frames.push_back(game.Step());
         Engine::Input::ReportMove(0, game.OnBoard(ScribbleShare(point)));
     }
     Engine::Input::ReportRelease(0, Engine::Input::PointerPosition());
+    append(game.RunUntil("the time-up", [] { return !TimeManager::Instance()->HasStarted(); }));
+    const std::size_t timeUp = frames.size();
     append(game.RunUntil("the results", [&] { return game.Harness().IsShown("LevelCompleteScreen"); }));
+    const std::size_t results = frames.size();
     game.CloseUntil("Claim");
+    const std::size_t claim = frames.size();
     append(game.Tap("Claim"));
     append(game.RunUntil("the results to close", [&] { return !game.Harness().IsShown("LevelCompleteScreen"); }));
     const auto worst = std::ranges::max_element(frames, {}, &FrameCost::wallMs);
-    fmt::print(stderr, "worst frame of a loop: {:.1f} ms, frame {} of {}\n", worst->wallMs, worst - frames.begin(),
-               frames.size());
+    fmt::print(stderr,
+               "worst frame of a loop: {:.1f} ms, frame {} of {} (round from {}, time-up {}, results {}, claim {})\n",
+               worst->wallMs, worst - frames.begin(), frames.size(), roundStart, timeUp, results, claim);
     game.CloseUntil("StartScreen/Play");
     return worst->wallMs;
 }
@@ -191,6 +199,14 @@ void PlayQuickRound(Bench::Game& game) {
     game.Player().RunOutClock();
     game.Player().Await("LevelCompleteScreen");
     ClaimAndGoHome(game);
+}
+
+/// What stays in memory on the home screen, once the pictures that it no longer shows have been let go and the
+/// allocator has handed back what is free. Without this, what a round leaves to be released swamps any leak.
+double SettledResidentMb(Bench::Game& game) {
+    game.Harness().Run(SETTLE_SECONDS);
+    malloc_trim(0);
+    return Bench::ResidentMb();
 }
 
 int Measure() {
@@ -227,10 +243,12 @@ int Measure() {
     for (int played = 2 + LOOPS; played <= GROWTH_TO; ++played) {
         PlayQuickRound(game);
         if (played == GROWTH_FROM) {
-            growthStart = Bench::ResidentMb();
+            growthStart = SettledResidentMb(game);
         }
     }
-    const double growthEnd = Bench::ResidentMb();
+    const double growthEnd = SettledResidentMb(game);
+    fmt::print(stderr, "game: {:.1f} MB after round {}, {:.1f} MB after round {}\n", growthStart, GROWTH_FROM,
+               growthEnd, GROWTH_TO);
 
     Bench::Report("start_vs_floor", Bench::Median(gameStarts) / Bench::Median(floorStarts));
     Bench::Report("frame_vs_floor", frame / floorFrame);
