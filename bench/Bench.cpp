@@ -35,7 +35,11 @@ constexpr int GROWTH_FROM = 10;
 constexpr int GROWTH_TO = 100;
 constexpr float SETTLE_SECONDS = 6; ///< A little longer than an unused picture is kept.
 
-/// A round lasts 45 seconds; at 90 frames a second it holds a stroke of a minute's points at 60.
+/// Every opponent has begun to draw this many seconds into a round.
+constexpr float OPPONENTS_BEGUN = 2.1f;
+
+/// A round lasts 45 seconds; at 90 frames a second it holds, after the opponents have begun, a stroke of a minute's
+/// points at 60.
 constexpr float STROKE_FRAME = 1.0f / 90;
 
 /// Loops over the board without lifting, each point a few pixels on from the last, as a scribbling finger.
@@ -62,6 +66,7 @@ Child Run(const std::filesystem::path& program, const std::vector<std::string>& 
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
         argv.push_back(word.data());
     }
@@ -136,6 +141,10 @@ struct DrawingRound {
 DrawingRound PlayDrawingRound(Bench::Game& game) {
     Bench::ResetPeakResident();
     game.Player().StartRound();
+    // Otherwise the short stroke would be measured while some opponents have yet to begin.
+    while (TimeManager::Instance()->GetElapsedTime() < OPPONENTS_BEGUN) {
+        game.Step(STROKE_FRAME);
+    }
     DrawingRound round;
     Engine::Input::ReportPress(0, game.OnBoard(ScribbleShare(0)));
     for (int point = 1; TimeManager::Instance()->HasStarted(); ++point) {
@@ -192,6 +201,7 @@ double WorstFrameOfLoop(Bench::Game& game) {
 void PlayQuickRound(Bench::Game& game) {
     game.Player().StartRound();
     std::vector<Vector2> shares;
+    shares.reserve(SHORT_STROKE);
     for (int point = 0; point < SHORT_STROKE; ++point) {
         shares.push_back(ScribbleShare(point * 4));
     }
@@ -235,6 +245,7 @@ int Measure() {
     fmt::print(stderr, "game: frame {:.2f} ms while drawing, peak {:.1f} MB\n", frame, round.peakMb);
 
     std::vector<double> worst;
+    worst.reserve(LOOPS);
     for (int loop = 0; loop < LOOPS; ++loop) {
         worst.push_back(WorstFrameOfLoop(game));
     }

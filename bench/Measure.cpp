@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <string_view>
@@ -59,7 +60,7 @@ double Percentile(std::vector<double> sample, double share) {
         return 0;
     }
     std::ranges::sort(sample);
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(sample.size() - 1) + 0.5);
+    const auto index = static_cast<std::size_t>(std::lround(share * static_cast<double>(sample.size() - 1)));
     return sample[std::min(index, sample.size() - 1)];
 }
 
