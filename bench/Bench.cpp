@@ -158,13 +158,20 @@ DrawingRound PlayDrawingRound(Bench::Game& game) {
     return round;
 }
 
-double MedianAround(const std::vector<FrameCost>& frames, int points) {
+/// The median frame, and apart from it the median of the main thread's work, around that length of the stroke.
+std::pair<double, double> MedianAround(const std::vector<FrameCost>& frames, int points) {
     const auto from = std::clamp(points - AROUND, 0, static_cast<int>(frames.size()));
     const auto to = std::clamp(points + AROUND, from, static_cast<int>(frames.size()));
     if (to - from < AROUND) {
         throw std::runtime_error(fmt::format("the round ended before the stroke had {} points", points));
     }
-    return Bench::Median(Walls({frames.begin() + from, frames.begin() + to}));
+    const std::vector<FrameCost> around(frames.begin() + from, frames.begin() + to);
+    std::vector<double> cpu;
+    std::ranges::transform(around, std::back_inserter(cpu), &FrameCost::cpuMs);
+    const std::pair medians(Bench::Median(Walls(around)), Bench::Median(cpu));
+    fmt::print(stderr, "stroke of {} points: frame {:.2f} ms, main thread {:.2f} ms\n", points, medians.first,
+               medians.second);
+    return medians;
 }
 
 /// From the home screen through a short round, time-up, the results and the claim back to the home screen.
@@ -267,7 +274,7 @@ int Measure() {
     Bench::Report("draw_calls",
                   static_cast<double>(std::ranges::max_element(drawing, {}, &FrameCost::drawCalls)->drawCalls));
     Bench::Report("long_stroke_ratio",
-                  MedianAround(round.frames, LONG_STROKE) / MedianAround(round.frames, SHORT_STROKE));
+                  MedianAround(round.frames, LONG_STROKE).first / MedianAround(round.frames, SHORT_STROKE).first);
     Bench::Report("worst_frame_ms", Bench::Median(worst));
     Bench::Report("rss_over_floor_mb", round.peakMb - floorPeak);
     Bench::Report("rss_growth_mb", growthEnd - growthStart);
