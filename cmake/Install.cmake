@@ -3,7 +3,7 @@
 
 install(TARGETS pictoduel RUNTIME DESTINATION bin)
 install(TARGETS pictoduel-collision pictoduel-video pictoduel-webview LIBRARY DESTINATION lib/pictoduel)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets DESTINATION share/pictoduel)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets DESTINATION share/games/pictoduel)
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/pictoduel.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/UI/AppIcon.svg DESTINATION share/icons/hicolor/scalable/apps
     RENAME pictoduel.svg)

@@ -76,7 +76,7 @@ TEST_F(ProgramTest, AnInstalledCopyRunsOnItsOwnFiles) {
     EXPECT_THAT(m_output, testing::Not(testing::AnyOf(HasSubstr("error"), HasSubstr("cannot"))));
     EXPECT_TRUE(exists(m_folder.Path() / "pictoduel/preferences"));
     for (const char* file :
-         {"share/pictoduel/assets/Scenes/Boot.yaml", "lib/pictoduel/pictoduel-video.so",
+         {"share/games/pictoduel/assets/Scenes/Boot.yaml", "lib/pictoduel/pictoduel-video.so",
           "share/applications/pictoduel.desktop", "share/icons/hicolor/scalable/apps/pictoduel.svg"}) {
         EXPECT_TRUE(exists(m_folder.Path() / "usr" / file)) << file;
     }

@@ -5,9 +5,11 @@
 
 namespace Platform {
 
-// Where an install puts the modules and the assets, below its prefix. The install rules use the same folders.
+// Where an install puts the modules and the assets, below its prefix. The install rules use the same folders. The
+// assets stay out of share/pictoduel, which is the default data folder of an install in ~/.local: clearing one's
+// progress must not remove the game.
 inline const std::filesystem::path INSTALLED_MODULES = "lib/pictoduel";
-inline const std::filesystem::path INSTALLED_DATA = "share/pictoduel";
+inline const std::filesystem::path INSTALLED_DATA = "share/games/pictoduel";
 
 /// The folder that holds the running program.
 std::filesystem::path ProgramFolder();
