@@ -125,6 +125,38 @@ TEST_F(Rendering, LinesSpritesAndCanvasesAreSortedTogetherUnderOverlays) {
                                           {"the background", 25, 25, Colour::Black()}});
 }
 
+TEST_F(Rendering, AViewportKeepsTheWorldInsideItAndLeavesTheOverlayWhole) {
+    BuildCanvas("\n  - {rect: {anchor: bottomLeft, at: [10, 200], size: 20}, Image: {}}");
+    m_harness.Build(R"({position: [200, 200], SpriteRenderer: {size: 400, colour: "#FF0000"}})");
+    Camera& eye = m_harness.Get<Camera>("Eye");
+    eye.SetBackgroundColour(BLUE);
+    eye.SetViewport({0.25f, 0, 0.5f, 1});
+    m_harness.Step();
+
+    ExpectPixels(m_harness.Screenshot(), {{"the left bar", 60, 200, BLUE},
+                                          {"the right bar", 340, 200, BLUE},
+                                          {"just left of the viewport", 99, 300, BLUE},
+                                          {"the viewport's left edge", 100, 300, RED},
+                                          {"the viewport's right edge", 299, 100, RED},
+                                          {"just right of the viewport", 300, 100, BLUE},
+                                          {"the centre", 200, 200, RED},
+                                          {"the overlay in the bar", 10, 200, Colour::White()}});
+
+    // The view is half as wide as before, and screen points still name the same pixels.
+    EXPECT_FLOAT_EQ(eye.Aspect(), 0.5f);
+    EXPECT_EQ(eye.PixelSize(), Vector2(200, 400));
+    const Vector3 centre = eye.ScreenToWorldPoint({200, 200, 10});
+    EXPECT_NEAR(centre.x, 200, 1e-3f);
+    EXPECT_NEAR(centre.y, 200, 1e-3f);
+    const Vector3 corner = eye.ScreenToWorldPoint({100, 0, 10});
+    EXPECT_NEAR(corner.x, 100, 1e-3f);
+    EXPECT_NEAR(corner.y, 0, 1e-3f);
+    const Vector3 edge = eye.WorldToScreenPoint({300, 400, 0});
+    EXPECT_NEAR(edge.x, 300, 1e-3f);
+    EXPECT_NEAR(edge.y, 400, 1e-3f);
+    EXPECT_NEAR(eye.WorldToViewportPoint({300, 400, 0}).x, 1, 1e-5f);
+}
+
 TEST_F(Rendering, ManyShapesAndStampsShareFewDrawCallsEvenWhenTheAtlasFillsUp) {
     Texture target(400, 400);
     Painter painter;

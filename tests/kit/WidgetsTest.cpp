@@ -1,4 +1,5 @@
 #include "core/facade/AudioAccess.h"
+#include "engine/render/Camera.h"
 #include "game/flow/GameplayEvents.h"
 #include "kit/widgets/ScreenWidgets.h"
 #include "support/Harness.h"
@@ -17,6 +18,64 @@ TEST_F(Widgets, ALargeDeviceIsOneTallerThanNineToSixteen) {
     game.Options().screenSize = {540, 1200};
     game.Restart();
     EXPECT_TRUE(CameraUtils::PlayingOnLargeDevice());
+}
+
+TEST_F(Widgets, TheFittedViewportKeepsThePortraitShapeCentred) {
+    struct Case {
+        float width;
+        float height;
+        Engine::Rect viewport;
+    };
+    const Case cases[] = {
+        {1080, 1920, {0.00136f, 0, 0.99728f, 1}}, // a = 1.00272: thin bars left and right
+        {1080, 2400, {0, 0.09891f, 1, 0.80218f}}, // a narrow screen has bars above and below
+        {1920, 1080, {0.34223f, 0, 0.31555f, 1}}, // a wide screen keeps a third in the middle
+        {56.097174f, 100, {0, 0, 1, 1}},          // exactly the shape: no bars
+    };
+    for (const Case& test : cases) {
+        const Engine::Rect fitted = CameraAutoFit::FittedViewport(test.width, test.height);
+        const std::string screen = std::to_string(test.width) + " x " + std::to_string(test.height);
+        EXPECT_NEAR(fitted.x, test.viewport.x, 1e-5f) << screen;
+        EXPECT_NEAR(fitted.y, test.viewport.y, 1e-5f) << screen;
+        EXPECT_NEAR(fitted.width, test.viewport.width, 1e-5f) << screen;
+        EXPECT_NEAR(fitted.height, test.viewport.height, 1e-5f) << screen;
+        EXPECT_NEAR(fitted.x * 2 + fitted.width, 1, 1e-6f) << screen;
+        EXPECT_NEAR(fitted.y * 2 + fitted.height, 1, 1e-6f) << screen;
+    }
+}
+
+TEST_F(Widgets, AnAutoFitCameraLetterboxesTheWorldAroundTheScreensCentre) {
+    game.Options().screenSize = {540, 1200};
+    game.Restart();
+    Engine::Camera::Main()->Object().SetActive(false); // the scene's own camera
+    game.Build(R"({name: Eye, tag: MainCamera, position: [0, 0, -10],
+                   Camera: {size: 5, background: "#0000FF"}, CameraAutoFit: {}})");
+    game.Build(R"({position: [0, 0], SpriteRenderer: {size: [20, 20], colour: "#FF0000"}})");
+    game.Build(R"({position: [0, 0], SpriteRenderer: {size: [0.2, 0.2], colour: "#00FF00", sortingOrder: 1}})");
+    game.Step();
+
+    const Engine::Camera& eye = game.Get<Engine::Camera>("Eye");
+    ASSERT_EQ(Engine::Camera::Main().Get(), &eye);
+    const Engine::Rect viewport = eye.Viewport();
+    EXPECT_NEAR(viewport.height, 0.80218f, 1e-5f);
+    EXPECT_NEAR(viewport.y, 0.09891f, 1e-5f);
+    EXPECT_NEAR(eye.Aspect(), CameraAutoFit::TARGET_ASPECT, 1e-4f);
+
+    const Engine::Bitmap screen = game.Screenshot();
+    const auto isColour = [&](int x, int y, Engine::Colour colour) {
+        const Engine::Colour seen = screen.At(x, y);
+        return std::abs(seen.r - colour.r) < 0.02f && std::abs(seen.g - colour.g) < 0.02f &&
+               std::abs(seen.b - colour.b) < 0.02f;
+    };
+    const int bar = static_cast<int>(1200 * viewport.y); // 118 pixels above and below
+    for (const int y : {0, bar - 2, 1199 - bar + 2, 1199}) {
+        EXPECT_TRUE(isColour(270, y, {0, 0, 1})) << "row " << y << " is the background";
+    }
+    for (const int y : {bar + 2, 1199 - bar - 2}) {
+        EXPECT_TRUE(isColour(270, y, {1, 0, 0})) << "row " << y << " shows the world";
+    }
+    EXPECT_TRUE(isColour(270, 600, {0, 1, 0})) << "the world's centre is the screen's centre";
+    EXPECT_TRUE(isColour(270, 600 + 20, {1, 0, 0})) << "and its marker is small";
 }
 
 TEST_F(Widgets, TheSoundSwitchTurnsMusicAndEffectsTogether) {

@@ -65,8 +65,9 @@ float Camera::Aspect() const {
     return m_aspect ? *m_aspect : Ratio(PixelSize().x, PixelSize().y);
 }
 
-Vector2 Camera::PixelSize() const {
-    return m_target ? m_target->Size() : Screen::Size();
+Rect Camera::PixelRect() const {
+    const Vector2 whole = m_target ? m_target->Size() : Screen::Size();
+    return {m_viewport.x * whole.x, m_viewport.y * whole.y, m_viewport.width * whole.x, m_viewport.height * whole.y};
 }
 
 Vector2 Camera::HalfExtent(float distance) const {
@@ -75,11 +76,14 @@ Vector2 Camera::HalfExtent(float distance) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
-    return WorldToViewportPoint(point) * Vector3(PixelSize(), 1);
+    const Rect pixels = PixelRect();
+    return WorldToViewportPoint(point) * Vector3(pixels.Size(), 1) + Vector3(pixels.Min(), 0);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 point) const {
-    return ViewportToWorldPoint({Ratio(point.x, PixelSize().x), Ratio(point.y, PixelSize().y), point.z});
+    const Rect pixels = PixelRect();
+    return ViewportToWorldPoint(
+        {Ratio(point.x - pixels.x, pixels.width), Ratio(point.y - pixels.y, pixels.height), point.z});
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
@@ -94,11 +98,12 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
 }
 
 Matrix Camera::WorldToPixels() const {
-    const Vector2 centre = PixelSize() / 2.0f;
+    const Rect pixels = PixelRect();
+    const Vector2 centre = pixels.Centre();
     const Vector2 half = HalfExtent(1);
     Matrix projection(0);
-    projection[0].x = Ratio(centre.x, half.x);
-    projection[1].y = Ratio(centre.y, half.y);
+    projection[0].x = Ratio(pixels.width / 2, half.x);
+    projection[1].y = Ratio(pixels.height / 2, half.y);
     projection[m_orthographic ? 3 : 2] = Vector4(centre, 0, 1);
     const Matrix turn = glm::mat4_cast(glm::conjugate(GetTransform().Rotation()));
     return projection * glm::translate(turn, -GetTransform().Position());

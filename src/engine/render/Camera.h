@@ -46,17 +46,24 @@ public:
     const std::shared_ptr<Texture>& Target() const { return m_target; }
     void SetTarget(std::shared_ptr<Texture> target) { m_target = std::move(target); }
 
-    /// Of the target, or else of the screen.
-    Vector2 PixelSize() const;
+    /// The part of the target, or of the screen, that it draws into, in shares from the lower-left corner. The rest
+    /// keeps the background.
+    Rect Viewport() const { return m_viewport; }
+    void SetViewport(const Rect& viewport) { m_viewport = viewport; }
 
-    // Screen points are in this camera's pixels and viewport points in shares, both from the lower-left corner. Their
+    /// Of its viewport, in the pixels of the target, or else of the screen.
+    Rect PixelRect() const;
+    Vector2 PixelSize() const { return PixelRect().Size(); }
+
+    // Screen points are in the pixels of the target or screen, and viewport points in shares of the viewport, both from
+    // the lower-left corner. Their
     // z is the distance in front of the camera.
     Vector3 WorldToScreenPoint(Vector3 point) const;
     Vector3 ScreenToWorldPoint(Vector3 point) const;
     Vector3 WorldToViewportPoint(Vector3 point) const;
     Vector3 ViewportToWorldPoint(Vector3 point) const;
 
-    /// From world space to this camera's pixels, which are x and y divided by w.
+    /// From world space to the pixels of the target or screen, which are x and y divided by w.
     Matrix WorldToPixels() const;
 
     /// Brings the target up to date now. The runtime does this each frame.
@@ -77,6 +84,7 @@ private:
     std::optional<Vector2> m_fit;
     float m_fieldOfView = 60;
     std::optional<float> m_aspect;
+    Rect m_viewport{0, 0, 1, 1};
     Colour m_background = Colour::Black();
     LayerMask m_mask;
     std::shared_ptr<Texture> m_target;

@@ -137,6 +137,9 @@ View::View(const Camera* camera) {
         m_worldToPixels = camera->WorldToPixels();
         m_pixelsPerUnit = (m_worldToPixels * Vector4(camera->GetTransform().Up(), 0)).y;
         m_mask = camera->Mask();
+        if (camera->Viewport() != Rect{0, 0, 1, 1}) {
+            m_clip = camera->PixelRect();
+        }
     }
 }
 
@@ -150,7 +153,22 @@ Stroke View::StrokeOf(const LineRenderer& line) const {
     return {&line, toPixels, Ratio(line.Width() * m_pixelsPerUnit, distance)};
 }
 
+void View::Clipped(Painter& painter, const std::function<void()>& draw) const {
+    if (!m_clip) {
+        draw();
+        return;
+    }
+    painter.SetSpace(Matrix(1), 1);
+    painter.PushClip(*m_clip);
+    draw();
+    painter.PopClip();
+}
+
 void View::Draw(Painter& painter, const SceneItem& item) const {
+    Clipped(painter, [&] { DrawItem(painter, item); });
+}
+
+void View::DrawItem(Painter& painter, const SceneItem& item) const {
     if (item.role == RenderRole::CANVAS) {
         const auto& canvas = static_cast<const Canvas&>(*item.component);
         painter.SetRestingScale(canvas.ScaleFactor());
@@ -183,8 +201,10 @@ void KeptView::Render(const Camera& camera, Texture& target) {
         }
     }
     if (keepable) {
-        m_painter.SetSpace(Matrix(1), 1);
-        m_ink.Continue(m_painter, m_strokes, true);
+        view.Clipped(m_painter, [&] {
+            m_painter.SetSpace(Matrix(1), 1);
+            m_ink.Continue(m_painter, m_strokes, true);
+        });
     }
     m_painter.End(&target);
 

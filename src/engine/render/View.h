@@ -4,6 +4,9 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SceneItems.h"
 
+#include <functional>
+#include <optional>
+
 namespace Engine {
 
 class Camera;
@@ -19,9 +22,15 @@ public:
     Stroke StrokeOf(const LineRenderer& line) const;
     void Draw(Painter& painter, const SceneItem& item) const;
 
+    /// Keeps what `draw` paints inside the camera's viewport.
+    void Clipped(Painter& painter, const std::function<void()>& draw) const;
+
 private:
+    void DrawItem(Painter& painter, const SceneItem& item) const;
+
     Matrix m_worldToPixels{1};
-    float m_pixelsPerUnit = 1; ///< Under perspective, at a distance of 1.
+    std::optional<Rect> m_clip; ///< In pixels; none when the viewport is the whole picture.
+    float m_pixelsPerUnit = 1;  ///< Under perspective, at a distance of 1.
     LayerMask m_mask;
 };
 

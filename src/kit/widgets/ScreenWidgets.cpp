@@ -4,6 +4,7 @@
 #include "core/facade/CrossPromotionAccess.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Lumora.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/services/AnalyticsServices.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,7 @@ const Engine::Registration<FakeSplashScreen> FAKE_SPLASH_SCREEN("LmGameplay.Fake
 const Engine::Registration<KillMePlease> KILL_ME_PLEASE("LmGameplay.KillMePlease");
 const Engine::Registration<HideCursor> HIDE_CURSOR("LmGameplay.HideCursor");
 const Engine::Registration<AndroidAdIcon> ANDROID_AD_ICON("LmGameplay.AndroidAdIcon");
+const Engine::Registration<CameraAutoFit> CAMERA_AUTO_FIT("LmGameplay.CameraAutoFit");
 const Engine::Registration<Analytics> ANALYTICS("LmGameplay.Analytics");
 
 constexpr int TARGET_FRAME_RATE = 60;
@@ -123,6 +125,21 @@ Engine::Routine KillMePlease::KillAfter(float seconds) {
 
 void HideCursor::OnUpdate() {
     Engine::Services::Get<Engine::Display>().SetCursorVisible(false);
+}
+
+Engine::Rect CameraAutoFit::FittedViewport(float width, float height) {
+    const float share = width / height / TARGET_ASPECT;
+    if (share < 1) {
+        return {0, (1 - share) / 2, 1, share};
+    }
+    return {(1 - 1 / share) / 2, 0, 1 / share, 1};
+}
+
+void CameraAutoFit::OnStart() {
+    if (const Engine::Ref<Engine::Camera> camera = GetComponent<Engine::Camera>()) {
+        camera->SetViewport(
+            FittedViewport(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())));
+    }
 }
 
 bool CameraUtils::PlayingOnLargeDevice() {

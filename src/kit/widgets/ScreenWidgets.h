@@ -78,6 +78,18 @@ private:
 /// Marks the place of an ad icon; it does nothing itself.
 class AndroidAdIcon final : public BaseBehaviour {};
 
+/// Letterboxes its camera so that the picture keeps the width : height of a 0.56097174 portrait screen, centred.
+class CameraAutoFit final : public Engine::Component {
+public:
+    static constexpr float TARGET_ASPECT = 0.56097174f;
+
+    /// The viewport that keeps that aspect on a screen of `width` by `height`.
+    static Engine::Rect FittedViewport(float width, float height);
+
+private:
+    void OnStart() override;
+};
+
 namespace CameraUtils {
 
 constexpr float STANDARD_ASPECT = 1.8f;
