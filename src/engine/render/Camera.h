@@ -56,8 +56,7 @@ public:
     Vector2 PixelSize() const { return PixelRect().Size(); }
 
     // Screen points are in the pixels of the target or screen, and viewport points in shares of the viewport, both from
-    // the lower-left corner. Their
-    // z is the distance in front of the camera.
+    // the lower-left corner. Their z is the distance in front of the camera.
     Vector3 WorldToScreenPoint(Vector3 point) const;
     Vector3 ScreenToWorldPoint(Vector3 point) const;
     Vector3 WorldToViewportPoint(Vector3 point) const;
