@@ -170,6 +170,7 @@ Stroke Record(const Motion& motion, float pace, float notBefore) {
 Recording Perform(Painter& painter, const std::vector<Gesture>& plan) {
     Hand hand(painter);
     std::vector<Motion> motions;
+    motions.reserve(plan.size());
     for (const Gesture& gesture : plan) {
         motions.push_back(hand.Make(gesture));
     }

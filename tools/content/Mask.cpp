@@ -173,8 +173,8 @@ Path Spine(const Patch& patch, int size) {
 
 void Erase(Mask& mask, const Path& path, float radius) {
     for (std::size_t i = 0; i < path.size(); ++i) {
-        const Vector2 from = path[i];
-        const Vector2 to = path[std::min(i + 1, path.size() - 1)];
+        const Vector2& from = path[i];
+        const Vector2& to = path[std::min(i + 1, path.size() - 1)];
         const Pixel min = glm::max(Pixel(glm::min(from, to) - radius), 0);
         const Pixel max = glm::min(Pixel(glm::max(from, to) + radius), mask.Size() - 1);
         for (int y = min.y; y <= max.y; ++y) {

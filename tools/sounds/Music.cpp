@@ -46,8 +46,9 @@ Track MainTheme() {
     for (const Chord& chord : chords) {
         double strum = start;
         for (const std::string& note : chord.notes) {
-            track.Play(PLUCK, ". " + note + " . " + note, QUAVER, 0.14, strum)
-                .Play(PLUCK, ". " + note + " . " + note, QUAVER, 0.11, strum + BAR / 2);
+            std::string pattern = ". ";
+            pattern.append(note).append(" . ").append(note);
+            track.Play(PLUCK, pattern, QUAVER, 0.14, strum).Play(PLUCK, pattern, QUAVER, 0.11, strum + BAR / 2);
             strum += 0.009;
         }
         track.Play(BASS, chord.root + " - . " + chord.root + " " + chord.fifth + " - . .", QUAVER, 0.42, start)
