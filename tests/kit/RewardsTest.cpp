@@ -4,6 +4,7 @@
 #include "kit/rewards/ProgressReward.h"
 #include "records/settings/GameplaySettings.h"
 #include "support/Harness.h"
+#include "support/KitFixtures.h"
 
 namespace {
 
@@ -19,16 +20,7 @@ class ProgressRewards : public testing::Test {
 protected:
     void SetUp() override {
         MakeCatalogue();
-        auto& gameplay = Lumora::GetGameSettings()->gameplaySettings;
-        gameplay = std::make_shared<GameSettings::GameplaySettings>();
-        gameplay->cosmeticSettings = std::make_shared<GameSettings::CosmeticSettings>();
-        gameplay->cosmeticSettings->cosmeticUnlockOrder = {"plain", "hat", "scarf"};
-        gameplay->progressRewardSettings = std::make_shared<GameSettings::ProgressRewardSettings>();
-        Settings().isEnabled = true;
-        Settings().progressTowardsRewardDefault = 25;
-        Settings().fillLerpTime = 1000;
-        Settings().adLocation = "progress_reward";
-        Settings().timeBeforeNoThanksShown = 1000;
+        Testing::KitFixtures::UseProgressRewards();
     }
 
     void MakeCatalogue() {
@@ -155,18 +147,7 @@ class PrizeBox : public ProgressRewards {
 protected:
     void SetUp() override {
         ProgressRewards::SetUp();
-        auto& gameplay = *Lumora::GetGameSettings()->gameplaySettings;
-        gameplay.prizeBoxSettings = std::make_shared<GameSettings::PrizeBoxSettings>();
-        auto& box = *gameplay.prizeBoxSettings;
-        box.enabled = true;
-        box.giveKeyEveryX = 3;
-        box.prizeOrder = {10, 20, 30, 40};
-        box.repeatLastXPrizeOrder = 2;
-        box.cosmeticUnlockOrder = {4};
-        box.repeatLastCosmeticUnlockOrder = 1;
-        box.forceCosmeticAfterX = 2;
-        box.adLocation = "prize_keys";
-        box.timeBeforeNoThanksAppears = 1500;
+        Testing::KitFixtures::UsePrizeBox();
     }
 
     static GameSettings::PrizeBoxSettings& Box() {

@@ -6,6 +6,7 @@
 #include "platform/standin/StandInAdNetwork.h"
 #include "records/settings/KitSettings.h"
 #include "support/Harness.h"
+#include "support/KitFixtures.h"
 
 #include <limits>
 
@@ -172,19 +173,7 @@ TEST_F(Upgrades, DecayWearsTheValueDownToItsFloor) {
 /// Offline earnings at 2.5 coins a minute, with a row that offers the double first.
 class OfflineEarnings : public Upgrades {
 protected:
-    void SetUp() override {
-        GameSettings::UpgradeSettings income;
-        income.minTimeAway = 60'000;
-        income.maxTimeAway = 7'200'000;
-        income.value = std::make_shared<GameSettings::UpgradeSettings::Value>();
-        income.value->initialValue = 2.5f;
-        auto row = std::make_shared<GameSettings::VideoRewardButtonSettings>();
-        row->adLocationDouble = "offline_double";
-        row->ignoreDoubleTargetShowTriple = 3;
-        row->earningsType = "offline";
-        Registry().RegisterOfflineEarnings("income", income, row, 0);
-        Registry().Configure(false);
-    }
+    void SetUp() override { Testing::KitFixtures::RegisterOfflineEarnings(); }
 
     /// Away for that long, and back.
     void Leave(std::int64_t seconds) {

@@ -28,6 +28,7 @@
 #include "records/settings/GameplaySettings.h"
 #include "records/settings/KitSettings.h"
 #include "records/settings/ServiceSettings.h"
+#include "support/KitFixtures.h"
 #include "support/OnlineHarness.h"
 #include "support/Player.h"
 
@@ -524,28 +525,8 @@ protected:
     }
 
     static void Configure() {
-        auto& gameplay = Lumora::GetGameSettings()->gameplaySettings;
-        gameplay = std::make_shared<GameSettings::GameplaySettings>();
-        gameplay->cosmeticSettings = std::make_shared<GameSettings::CosmeticSettings>();
-        gameplay->cosmeticSettings->cosmeticUnlockOrder = {"plain", "hat", "scarf"};
-        gameplay->progressRewardSettings = std::make_shared<GameSettings::ProgressRewardSettings>();
-        auto& progress = *gameplay->progressRewardSettings;
-        progress.isEnabled = true;
-        progress.progressTowardsRewardDefault = 25;
-        progress.fillLerpTime = 1000;
-        progress.adLocation = "progress_reward";
-        progress.timeBeforeNoThanksShown = 1000;
-        gameplay->prizeBoxSettings = std::make_shared<GameSettings::PrizeBoxSettings>();
-        auto& box = *gameplay->prizeBoxSettings;
-        box.enabled = true;
-        box.giveKeyEveryX = 3;
-        box.prizeOrder = {10, 20, 30, 40};
-        box.repeatLastXPrizeOrder = 2;
-        box.cosmeticUnlockOrder = {4};
-        box.repeatLastCosmeticUnlockOrder = 1;
-        box.forceCosmeticAfterX = 2;
-        box.adLocation = "prize_keys";
-        box.timeBeforeNoThanksAppears = 1500;
+        Testing::KitFixtures::UseProgressRewards();
+        Testing::KitFixtures::UsePrizeBox();
     }
 
     void Shoot(const std::string& name, float settle = 1.5f) {
@@ -607,18 +588,7 @@ TEST_P(KitShots, PopUps) {
 }
 
 TEST_P(KitShots, OfflineEarnings) {
-    using namespace LmGameplay;
-    GameSettings::UpgradeSettings income;
-    income.minTimeAway = 60'000;
-    income.maxTimeAway = 7'200'000;
-    income.value = std::make_shared<GameSettings::UpgradeSettings::Value>();
-    income.value->initialValue = 2.5f;
-    auto row = std::make_shared<GameSettings::VideoRewardButtonSettings>();
-    row->adLocationDouble = "offline_double";
-    row->ignoreDoubleTargetShowTriple = 3;
-    row->earningsType = "offline";
-    UpgradeManager::Instance()->RegisterOfflineEarnings("income", income, row, 0);
-    UpgradeManager::Instance()->Configure(false);
+    Testing::KitFixtures::RegisterOfflineEarnings();
     m_game->Pause();
     m_game->SkipTime(45 * 60'000);
     m_game->Resume();
