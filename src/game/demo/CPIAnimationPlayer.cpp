@@ -62,13 +62,18 @@ void CPIAnimationPlayer::Play(float seconds) {
     }
     if (!m_playing) {
         for (const auto& director : m_directors) {
-            director->Play();
+            if (director) {
+                director->Play();
+            }
         }
     } else if (!m_directors.empty()) {
         StartRoutine(EaseTimeScale(0, 1, seconds));
     }
+    // A piece of the show that has been removed is passed over.
     for (const auto& video : m_videos) {
-        video->Play();
+        if (video) {
+            video->Play();
+        }
     }
     m_playing = true;
 }
@@ -81,7 +86,9 @@ void CPIAnimationPlayer::Stop(float seconds) {
         StartRoutine(EaseTimeScale(1, 0, seconds));
     }
     for (const auto& video : m_videos) {
-        video->Pause();
+        if (video) {
+            video->Pause();
+        }
     }
 }
 

@@ -25,7 +25,7 @@ public:
     static void RegisterElement(RankedPlayer& player);
     static void DeregisterElement(const RankedPlayer& player);
     static void Clear() { s_ranking->clear(); }
-    /// Marks the order as needing a sort.
+    /// The order is sorted again when it is next read.
     static void ScoreChanged();
 
     /// A strict order: more points first, then a local player, then names later in the alphabet.

@@ -181,7 +181,6 @@ void UpgradeManager::RegisterOfflineEarnings(
     const std::string& name, const GameSettings::UpgradeSettings& upgradeData,
     std::shared_ptr<const GameSettings::VideoRewardButtonSettings> buttonSettings, int defaultLevel) {
     m_offlineEarningsButtonSettings = std::move(buttonSettings);
-    // The times are taken in whole seconds.
     const std::int64_t minSeconds = upgradeData.minTimeAway / 1000;
     const std::int64_t maxSeconds = upgradeData.maxTimeAway / 1000;
     m_minTimeAway = static_cast<float>(minSeconds);

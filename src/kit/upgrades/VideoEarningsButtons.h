@@ -44,6 +44,8 @@ public:
     static void Describe(Engine::Fields<VideoEarningsButtons>& fields);
 
     /// Starts the delays of the buttons. A `claimDelayOverrideSeconds` above 0 replaces the collect delay.
+    /// `onVideoSuccess` and `onAdFailed` answer a video, which may end after these buttons have gone: they must not
+    /// point at the buttons' owner unless through a checked reference.
     void Config(std::int64_t amount, std::shared_ptr<const GameSettings::VideoRewardButtonSettings> settings,
                 ClickCallback onButtonClicked, SuccessCallback onVideoSuccess, bool forceTriple,
                 Engine::Action onAdFailed, float claimDelayOverrideSeconds);
