@@ -8,6 +8,7 @@
 #include "core/save/Buckets.h"
 #include "core/utils/Crypto.h"
 #include "engine/io/Files.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "support/OnlineHarness.h"
 #include "support/Player.h"
@@ -110,7 +111,9 @@ TEST_F(CrossPromotionTest, TheTilePlaysEachAdAsOftenAsItLoopsAndHidesForAPause) 
     // A damaged save starts the list from its first ad.
     Vovaduva::Core()->SetInt(BucketCrossPromotion::LOCATION_INDEX, -5, "Ambient");
     m_game.Restart();
+    EXPECT_FALSE(Engine::Application::RunsInBackground());
     ASSERT_TRUE(m_game.WaitFor("AmbientTile/Visual"));
+    EXPECT_TRUE(Engine::Application::RunsInBackground());
     const auto& tile = m_game.Get<LmCrossPromotion::CrossPromotion>("CrossPromotionAmbient");
     const auto shows = [&](const char* name) {
         return m_game.IsShown("AmbientTile/Visual") && tile.GetCurrentAdAnalyticName() == name;

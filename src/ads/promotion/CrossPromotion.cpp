@@ -40,6 +40,8 @@ void CrossPromotion::Initialize(Engine::Ref<CrossPromotionLocation> crossPromoti
                                 VisualDependencies visualDependencies) {
     m_adLocation = std::move(crossPromotionLocation);
     m_visualDependencies = std::move(visualDependencies);
+    // A promotion's video plays on while the player looks at another window.
+    Engine::Application::SetRunInBackground(true);
 }
 
 void CrossPromotion::PlayAd(Engine::Action videoPlayedCallback, Engine::Action videoErrorCallback, bool continuedPlay) {

@@ -52,6 +52,11 @@ void Post(Action action);
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 
+/// Whether the game goes on while its window is in the background. Off, losing the focus pauses it as minimising
+/// does, until the window has the focus again.
+void SetRunInBackground(bool run);
+bool RunsInBackground();
+
 // A request is carried out between frames.
 void RequestPause(bool paused);
 void RequestQuit();

@@ -25,6 +25,7 @@ struct ApplicationState {
     std::vector<Action> posted;
     std::vector<bool> pauseRequests;
     bool quitRequested = false;
+    bool runInBackground = false;
     int frameRate = MAX_FRAME_RATE;
 };
 
@@ -170,6 +171,14 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 
 int Application::TargetFrameRate() {
     return s_application->frameRate;
+}
+
+void Application::SetRunInBackground(bool run) {
+    s_application->runInBackground = run;
+}
+
+bool Application::RunsInBackground() {
+    return s_application->runInBackground;
 }
 
 void Application::RequestPause(bool paused) {

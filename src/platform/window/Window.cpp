@@ -155,7 +155,8 @@ private:
     }
 
     static void ReportWindowChange(int change) {
-        if (change == SDL_WINDOWEVENT_MINIMIZED) {
+        if (change == SDL_WINDOWEVENT_MINIMIZED ||
+            (change == SDL_WINDOWEVENT_FOCUS_LOST && !Engine::Application::RunsInBackground())) {
             Engine::Application::RequestPause(true);
         } else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
                    change == SDL_WINDOWEVENT_FOCUS_GAINED) {
