@@ -113,11 +113,16 @@ TEST(LocalLevels, DesignerListsLoopTheirLastLevelsAndPutChunksBetweenPieces) {
     EXPECT_EQ(local->GetLevelSizeInternal(4), 1);
 
     const auto chunks = game.Build(R"({name: Chunks, LevelDataLocal: {loopedLevelBuffer: 0, order: levelsWithChunks,
-        multiList: {inbetweenScene: Gap, levels: [{clientId: a, scenes: [A1, A2, A3]}]}}})")
+        multiList: {inbetweenScene: Gap, stageDifficultyData: {levels: [{difficulties: [0, 2, 4]}]},
+        levels: [{clientId: a, scenes: [A1, A2, A3]}]}}})")
                             ->GetComponent<LevelDataLocal>();
     EXPECT_THAT(chunks->GetScenesInternal(5, 0), ElementsAre("A1", "Gap", "A2", "Gap", "A3"));
     EXPECT_EQ(chunks->GetLevelSizeInternal(0), 3);
     EXPECT_EQ(chunks->GetUniqueIdInternal(0, 1), "A2");
+
+    const MultiSceneListData list = {.levels = {{.clientId = "a"}, {.clientId = "b"}, {.clientId = "c"}}};
+    EXPECT_EQ(list.GetClientId(4, 2), "c");
+    EXPECT_EQ(MultiSceneListData().GetClientId(0, 1), "");
 }
 
 } // namespace

@@ -60,7 +60,8 @@ void LevelDataOrvik::GetLevels() {
             GetLevelsSuccessCallback(*handler);
         }
     });
-    LevelRequest::GetLevels(options, CacheSearchCriteria::Of<Level>(), {CacheSearchCriteria::Of<LevelOrder>()}, nullptr,
+    const ErrorCallback failed = Engine::Bind(this, &LevelDataOrvik::GetLevelsFailed);
+    LevelRequest::GetLevels(options, CacheSearchCriteria::Of<Level>(), {CacheSearchCriteria::Of<LevelOrder>()}, failed,
                             reply, reply);
 }
 
@@ -183,16 +184,48 @@ void SimpleSceneListData::Describe(Engine::Fields<SimpleSceneListData>& fields) 
         .Add("levels", &SimpleSceneListData::levels);
 }
 
+int SimpleSceneListData::LoopedLevel(int levelIndex, int loopedLevelbuffer) const {
+    return LmGameplay::LoopedLevel(levelIndex, static_cast<int>(levels.size()), loopedLevelbuffer);
+}
+
+std::string SimpleSceneListData::GetScene(int levelIndex, int loopedLevelbuffer) const {
+    const int index = LoopedLevel(levelIndex, loopedLevelbuffer);
+    return index < 0 ? std::string() : levels[static_cast<std::size_t>(index)].scene;
+}
+
+void StageDifficultyData::LevelDifficulty::Describe(Engine::Fields<LevelDifficulty>& fields) {
+    fields.Add("difficulties", &LevelDifficulty::difficulties);
+}
+
+void StageDifficultyData::Describe(Engine::Fields<StageDifficultyData>& fields) {
+    fields.Add("difficultyList", &StageDifficultyData::difficultyList).Add("levels", &StageDifficultyData::levels);
+}
+
 void MultiSceneListData::SceneData::Describe(Engine::Fields<SceneData>& fields) {
     fields.Add("clientId", &SceneData::clientId).Add("scenes", &SceneData::scenes);
 }
 
 void MultiSceneListData::Describe(Engine::Fields<MultiSceneListData>& fields) {
     fields.Add("isDifficultyScaleData", &MultiSceneListData::isDifficultyScaleData)
+        .Add("stageDifficultyData", &MultiSceneListData::stageDifficultyData)
         .Add("startScene", &MultiSceneListData::startScene)
         .Add("inbetweenScene", &MultiSceneListData::inbetweenScene)
         .Add("finalScene", &MultiSceneListData::finalScene)
         .Add("levels", &MultiSceneListData::levels);
+}
+
+int MultiSceneListData::LoopedLevel(int levelIndex, int loopedLevelbuffer) const {
+    return LmGameplay::LoopedLevel(levelIndex, static_cast<int>(levels.size()), loopedLevelbuffer);
+}
+
+const std::vector<std::string>* MultiSceneListData::GetScenes(int levelIndex, int loopedLevelbuffer) const {
+    const int index = LoopedLevel(levelIndex, loopedLevelbuffer);
+    return index < 0 ? nullptr : &levels[static_cast<std::size_t>(index)].scenes;
+}
+
+std::string MultiSceneListData::GetClientId(int stageIndex, int loopedLevelBuffer) const {
+    const int index = LoopedLevel(stageIndex, loopedLevelBuffer);
+    return index < 0 ? std::string() : levels[static_cast<std::size_t>(index)].clientId;
 }
 
 void LevelDataLocal::Describe(Engine::Fields<LevelDataLocal>& fields) {
@@ -214,37 +247,31 @@ int LevelDataLocal::Count() const {
     return m_multiList ? static_cast<int>(m_multiList->levels.size()) : 0;
 }
 
-const MultiSceneListData::SceneData* LevelDataLocal::Multi(int level) const {
-    const int index = LoopedLevel(level, Count(), m_loopedLevelBuffer);
-    return m_multiList && index >= 0 ? &m_multiList->levels[static_cast<std::size_t>(index)] : nullptr;
-}
-
 std::vector<std::string> LevelDataLocal::GetScenesInternal(int level, int stage) const {
     std::vector<std::string> scenes;
     if (m_order == OrderType::LEVELS) {
-        const int index = LoopedLevel(level, Count(), m_loopedLevelBuffer);
-        if (index >= 0) {
+        if (m_simpleList && m_simpleList->LoopedLevel(level, m_loopedLevelBuffer) >= 0) {
             AppendIfNamed(scenes, m_simpleList->startScene);
-            AppendIfNamed(scenes, m_simpleList->levels[static_cast<std::size_t>(index)].scene);
+            AppendIfNamed(scenes, m_simpleList->GetScene(level, m_loopedLevelBuffer));
             AppendIfNamed(scenes, m_simpleList->finalScene);
         }
         return scenes;
     }
-    const auto* entry = Multi(level);
-    if (!entry || m_order == OrderType::LEVELS_WITH_STAGE_WITH_CHUNKS) {
+    const auto* pieces = m_multiList ? m_multiList->GetScenes(level, m_loopedLevelBuffer) : nullptr;
+    if (!pieces || m_order == OrderType::LEVELS_WITH_STAGE_WITH_CHUNKS) {
         return scenes;
     }
     AppendIfNamed(scenes, m_multiList->startScene);
     if (m_order == OrderType::LEVELS_WITH_STAGES) {
-        if (stage >= 0 && static_cast<std::size_t>(stage) < entry->scenes.size()) {
-            AppendIfNamed(scenes, entry->scenes[static_cast<std::size_t>(stage)]);
+        if (stage >= 0 && static_cast<std::size_t>(stage) < pieces->size()) {
+            AppendIfNamed(scenes, (*pieces)[static_cast<std::size_t>(stage)]);
         }
     } else {
-        for (std::size_t i = 0; i < entry->scenes.size(); ++i) {
+        for (std::size_t i = 0; i < pieces->size(); ++i) {
             if (i > 0) {
                 AppendIfNamed(scenes, m_multiList->inbetweenScene);
             }
-            AppendIfNamed(scenes, entry->scenes[i]);
+            AppendIfNamed(scenes, (*pieces)[i]);
         }
     }
     AppendIfNamed(scenes, m_multiList->finalScene);
@@ -255,21 +282,20 @@ int LevelDataLocal::GetLevelSizeInternal(int level) const {
     if (m_order == OrderType::LEVELS) {
         return 1;
     }
-    const auto* entry = Multi(level);
-    return entry ? static_cast<int>(entry->scenes.size()) : 0;
+    const auto* pieces = m_multiList ? m_multiList->GetScenes(level, m_loopedLevelBuffer) : nullptr;
+    return pieces ? static_cast<int>(pieces->size()) : 0;
 }
 
 std::string LevelDataLocal::GetUniqueIdInternal(int level, int stage) const {
     if (m_order == OrderType::LEVELS) {
-        const int index = LoopedLevel(level, Count(), m_loopedLevelBuffer);
-        return index >= 0 ? m_simpleList->levels[static_cast<std::size_t>(index)].scene : std::string();
+        return m_simpleList ? m_simpleList->GetScene(level, m_loopedLevelBuffer) : std::string();
     }
-    const auto* entry = Multi(level);
-    if (m_order != OrderType::LEVELS_WITH_CHUNKS || !entry || stage < 0 ||
-        static_cast<std::size_t>(stage) >= entry->scenes.size()) {
+    const auto* pieces = m_multiList ? m_multiList->GetScenes(level, m_loopedLevelBuffer) : nullptr;
+    if (m_order != OrderType::LEVELS_WITH_CHUNKS || !pieces || stage < 0 ||
+        static_cast<std::size_t>(stage) >= pieces->size()) {
         return {};
     }
-    return entry->scenes[static_cast<std::size_t>(stage)];
+    return (*pieces)[static_cast<std::size_t>(stage)];
 }
 
 // The entry point

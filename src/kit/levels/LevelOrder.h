@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/behaviours/MonoSingleton.h"
+#include "core/json/Json.h"
 
 #include <memory>
 
@@ -58,6 +59,8 @@ public:
 private:
     void GetLevels();
     void GetLevelsSuccessCallback(const ResponseObjectHandler& objHandler);
+    /// The levels that are here stay.
+    void GetLevelsFailed(const Json::Table& /*error*/) {}
     void Add(std::size_t level, const std::shared_ptr<GameRequests::Level>& record, const std::string& scene);
     /// -1 when there are no levels.
     int Index(int level) const;
@@ -80,9 +83,26 @@ struct SimpleSceneListData {
     };
     static void Describe(Engine::Fields<SimpleSceneListData>& fields);
 
+    /// The level that stands for `levelIndex`; -1 when there are none.
+    int LoopedLevel(int levelIndex, int loopedLevelbuffer) const;
+    /// Empty when there are no levels.
+    std::string GetScene(int levelIndex, int loopedLevelbuffer) const;
+
     std::string startScene;
     std::string finalScene;
     std::vector<SceneData> levels;
+};
+
+/// A designer's grading of each level's stages. Nothing reads it yet.
+struct StageDifficultyData {
+    struct LevelDifficulty {
+        static void Describe(Engine::Fields<LevelDifficulty>& fields);
+        std::vector<int> difficulties;
+    };
+    static void Describe(Engine::Fields<StageDifficultyData>& fields);
+
+    std::vector<std::string> difficultyList = {"Easy", "Easy medium", "Medium", "Medium Hard", "Hard"};
+    std::vector<LevelDifficulty> levels;
 };
 
 /// A designer's list of several scenes per level.
@@ -94,7 +114,15 @@ struct MultiSceneListData {
     };
     static void Describe(Engine::Fields<MultiSceneListData>& fields);
 
+    /// The level that stands for `levelIndex`; -1 when there are none.
+    int LoopedLevel(int levelIndex, int loopedLevelbuffer) const;
+    /// Null when there are no levels.
+    const std::vector<std::string>* GetScenes(int levelIndex, int loopedLevelbuffer) const;
+    /// Of the level that stands for `stageIndex`; empty when there are no levels.
+    std::string GetClientId(int stageIndex, int loopedLevelBuffer) const;
+
     bool isDifficultyScaleData = false;
+    Engine::Asset<StageDifficultyData> stageDifficultyData;
     std::string startScene;
     std::string inbetweenScene;
     std::string finalScene;
@@ -116,7 +144,6 @@ public:
 private:
     void OnCreate() override;
     int Count() const;
-    const MultiSceneListData::SceneData* Multi(int level) const;
 
     int m_loopedLevelBuffer = 1;
     Engine::Asset<SimpleSceneListData> m_simpleList;
