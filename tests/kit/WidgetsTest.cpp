@@ -89,6 +89,15 @@ TEST_F(Widgets, TheSoundSwitchTurnsMusicAndEffectsTogether) {
     EXPECT_TRUE(game.IsShown("Off"));
 }
 
+TEST_F(Widgets, TheNoAdsButtonSendsNobodyToTheStoreOffline) {
+    game.Build("{name: Canvas, rect: , Canvas: , children: [{name: NoAds, rect: {size: 200}, "
+               "LmGameplay.NoAdsButton: , Image: , Button: {onClick: OnNoAdsPurchasePress}}]}");
+    game.Step();
+    ASSERT_TRUE(game.IsShown("NoAds"));
+    game.Tap("NoAds");
+    EXPECT_TRUE(game.WaitFor("PopUpInfo"));
+}
+
 TEST_F(Widgets, ATimedObjectGoesAfterItsTimeFromItsStart) {
     game.Build("{name: Brief, KillMePlease: {onAwake: false, killTime: 2}}");
     game.Run(1.9f);
