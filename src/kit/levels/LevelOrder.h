@@ -93,7 +93,7 @@ struct SimpleSceneListData {
     std::vector<SceneData> levels;
 };
 
-/// A designer's grading of each level's stages. Nothing reads it yet.
+/// A designer's grading of each level's stages.
 struct StageDifficultyData {
     struct LevelDifficulty {
         static void Describe(Engine::Fields<LevelDifficulty>& fields);
