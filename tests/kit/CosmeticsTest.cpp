@@ -9,6 +9,15 @@ using namespace LmGameplay;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+void SetOrder(std::vector<std::string> order) {
+    auto& gameplay = Lumora::GetGameSettings()->gameplaySettings;
+    if (!gameplay) {
+        gameplay = std::make_shared<GameSettings::GameplaySettings>();
+    }
+    gameplay->cosmeticSettings = std::make_shared<GameSettings::CosmeticSettings>();
+    gameplay->cosmeticSettings->cosmeticUnlockOrder = std::move(order);
+}
+
 /// The services with the kit's bucket, so that the cosmetics are saved, and a catalogue of four.
 class Cosmetics : public testing::Test {
 protected:
@@ -35,15 +44,6 @@ protected:
             ids.push_back(item->clientID);
         }
         return ids;
-    }
-
-    static void SetOrder(std::vector<std::string> order) {
-        auto& gameplay = Lumora::GetGameSettings()->gameplaySettings;
-        if (!gameplay) {
-            gameplay = std::make_shared<GameSettings::GameplaySettings>();
-        }
-        gameplay->cosmeticSettings = std::make_shared<GameSettings::CosmeticSettings>();
-        gameplay->cosmeticSettings->cosmeticUnlockOrder = std::move(order);
     }
 
     Testing::Harness& Game() { return *m_game; }
@@ -223,6 +223,15 @@ TEST_F(SubscriberCosmetics, ASubscriptionAddsAndUnlocksTheVIPItemsOnce) {
     catalogue.GameSettingsReceived();
     EXPECT_THAT(IDs(), ElementsAre("plain", "hat", "gold", "silver"));
     EXPECT_EQ(catalogue.NumberOfUnlocks(), 3);
+
+    // Before the first rebuild in a remote order the catalogue is the designer's list, so the VIP items added to it
+    // can be named by that order.
+    SetOrder({"silver", "plain"});
+    catalogue.GameSettingsReceived();
+    EXPECT_THAT(IDs(), ElementsAre("silver", "plain", "gold"));
+    SetOrder({"hat", "silver"});
+    catalogue.GameSettingsReceived();
+    EXPECT_THAT(IDs(), ElementsAre("hat", "silver", "gold"));
 }
 
 } // namespace

@@ -64,7 +64,6 @@ void CosmeticManager::Init() {
     MarketEvents::ProductsFetched.Subscribe(this, &CosmeticManager::HandleProductsFetched);
     MarketEvents::ProductPurchased.Subscribe(this, &CosmeticManager::HandleProductsFetched);
     m_cosmeticManager = std::make_unique<UnlockManager>();
-    m_allCosmetics = m_cosmetics;
 }
 
 void CosmeticManager::OnDestroy() {
@@ -90,6 +89,10 @@ UnlockManager& CosmeticManager::State() const {
 
 void CosmeticManager::GameSettingsReceived() {
     if (const auto* order = UnlockOrder()) {
+        if (!std::exchange(m_hasOwnCatalogue, true)) {
+            // Until now the catalogue was the designer's list itself, so what was added to it stays in the source.
+            m_allCosmetics = m_cosmetics;
+        }
         std::vector<CosmeticRef> ordered;
         for (const std::string& clientID : *order) {
             std::ranges::copy_if(m_allCosmetics, std::back_inserter(ordered),

@@ -105,6 +105,8 @@ private:
     std::vector<CosmeticRef> m_VIPCosmetics;
     std::unique_ptr<UnlockManager> m_cosmeticManager;
     bool m_started = false;
+    /// False while the catalogue is the designer's list, before the first rebuild in a remote order.
+    bool m_hasOwnCatalogue = false;
 };
 
 /// Cycles the worn cosmetic. It shows only once the player owns more than one.

@@ -381,7 +381,6 @@ void PopUpPrizeBox::OnAdSuccess() {
     ++m_numberOfRewardVideosWatched;
     m_moreKeys->SetActive(false);
     m_closeButton->SetActive(false);
-    m_closeDelay.Stop();
     m_keyIndex = NUMBER_OF_KEYS - 1;
     for (const auto& key : m_keys) {
         key->ShowKey();

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kit/progress/BucketGameplaySubmodule.h"
+#include "kit/tween/CoroutineUtils.h"
 #include "records/settings/GameplaySettings.h"
 
 namespace LmGameplay {
@@ -313,12 +314,12 @@ void PopUpProgressReward::HideButtonsMoveForwardInFlow() {
         button->SetInteractable(false);
         button->Object().SetActive(false);
     }
-    StartRoutine(CloseAfter(m_rewardAdSuccessCloseDelayInSeconds));
-}
-
-Engine::Routine PopUpProgressReward::CloseAfter(float seconds) {
-    co_await Engine::Seconds(seconds);
-    CloseAndTryCallback(Result::AdRewardShown);
+    const Engine::Ref<PopUpProgressReward> self = this;
+    StartRoutine(CoroutineUtils::Delay(m_rewardAdSuccessCloseDelayInSeconds, [self] {
+        if (self) {
+            self->CloseAndTryCallback(Result::AdRewardShown);
+        }
+    }));
 }
 
 void PopUpProgressReward::OnNoThanksPressed() {

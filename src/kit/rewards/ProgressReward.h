@@ -107,7 +107,6 @@ private:
 
     Engine::Routine StillLockedFlow();
     Engine::Routine UnlockedFlow();
-    Engine::Routine CloseAfter(float seconds);
     static void AwardCosmetic(const std::shared_ptr<Flow>& flow, bool rewardAd);
     void HideButtonsMoveForwardInFlow();
     void CloseAndTryCallback(Result result);

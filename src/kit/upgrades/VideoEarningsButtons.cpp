@@ -106,6 +106,7 @@ void VideoEarningsButtons::Config(std::int64_t amount,
     const std::int64_t collectDelay = block ? block->collectButtonDelayTime / 1000 : 0;
     m_collectButtonDelay = StartRoutine(ShowCollectButton(
         claimDelayOverrideSeconds > 0 ? claimDelayOverrideSeconds : static_cast<float>(collectDelay)));
+    m_collectButton.SetButtonText(Lumora::GetLocalisedText("Generic.CollectButton", m_amount));
 }
 
 void VideoEarningsButtons::Config(std::int64_t amount, ClickCallback onButtonClicked) {
@@ -128,7 +129,6 @@ Engine::Routine VideoEarningsButtons::ShowCollectButton(float delay) {
     co_await Engine::RealSeconds(delay);
     m_collectButton.SetActive(true);
     m_collectButton.SetButtonInteractable(true);
-    m_collectButton.SetButtonText(Lumora::GetLocalisedText("Generic.CollectButton", m_amount));
 }
 
 void VideoEarningsButtons::TryShowTriple(bool forceTriple) {
