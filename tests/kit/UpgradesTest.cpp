@@ -146,9 +146,22 @@ TEST_F(Upgrades, AnUpgradeOftenOutOfReachIsOfferedForAVideoButNotPastItsCap) {
     EXPECT_EQ(Bank().Money(), 0);
     EXPECT_EQ(game.Get<UpgradeButton>("UpgradeButton").GetCostType(), UpgradeButton::CostType::MONEY);
 
-    for (int level = 1; level < 3; ++level) {
-        Registry().Upgrade(SPEED, false);
+    // A shop that closes while the video plays still gets the level the video paid for.
+    for (int start = 0; start < 2; ++start) {
+        game.Object("Shop").DestroyNow();
+        game.Build(shop);
+        game.Step();
     }
+    ASSERT_EQ(game.Get<UpgradeButton>("UpgradeButton").GetCostType(), UpgradeButton::CostType::VIDEO);
+    game.Tap("UpgradeButton/Tile");
+    game.Object("Shop").DestroyNow();
+    game.Tap("CollectReward");
+    ASSERT_TRUE(game.RunUntil([&] { return Registry().GetLevel(SPEED) == 2; }, 5));
+    EXPECT_EQ(Lumora::GetInt("upgrade_unafford_cost", 0, SPEED), 0);
+    game.Build(shop);
+    game.Step();
+
+    Registry().Upgrade(SPEED, false);
     for (int start = 0; start < 3; ++start) {
         game.Object("Shop").DestroyNow();
         game.Build(shop);

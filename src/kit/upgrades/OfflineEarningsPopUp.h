@@ -12,6 +12,8 @@ namespace LmGameplay {
 /// Offers the coins earned while the player was away: collect them, or double or triple them with a video.
 class OfflineEarningsPopUp final : public PopUpBase {
 public:
+    static constexpr std::string_view PREFAB_NAME = "Prefabs/Popups/OfflineEarningsPopUp";
+
     /// Fields: amountUI, earnedAmountFormat, symbol, earningsButtons. Operation: OnContinueButtonPressed.
     static void Describe(Engine::Fields<OfflineEarningsPopUp>& fields);
 

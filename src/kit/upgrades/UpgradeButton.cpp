@@ -198,8 +198,16 @@ void UpgradeButton::OnPressed() {
         return;
     }
     if (m_costType == CostType::VIDEO) {
-        Lumora::ShowRewardAd(Registry().Data(m_type).Cost().videoRewardAdLocation,
-                             Engine::Bind(this, [this] { OnVideoSuccess(); }),
+        const Engine::Ref<UpgradeButton> self = this;
+        const std::string type = m_type;
+        const auto success = [self, type] {
+            if (self) {
+                self->OnVideoSuccess();
+            } else {
+                GrantVideoUpgrade(type);
+            }
+        };
+        Lumora::ShowRewardAd(Registry().Data(m_type).Cost().videoRewardAdLocation, success,
                              Engine::Bind(this, [this] { UpdateUI(); }));
         return;
     }
@@ -237,11 +245,19 @@ bool UpgradeButton::RandomVideoRewardChance() const {
            Registry().Data(m_type).Cost().freeUpgradeAfterUpgradingChance;
 }
 
+bool UpgradeButton::GrantVideoUpgrade(const std::string& type) {
+    Lumora::SetInt(KitKeys::UPGRADE_UNAFFORD_COST, 0, type);
+    if (Registry().IsAtLevelCap(type)) {
+        return false;
+    }
+    Registry().Upgrade(type, true);
+    return true;
+}
+
 void UpgradeButton::OnVideoSuccess() {
-    Lumora::SetInt(KitKeys::UPGRADE_UNAFFORD_COST, 0, m_type);
+    const bool granted = GrantVideoUpgrade(m_type);
     m_costType = CostType::MONEY;
-    if (!IsAtLevelCap()) {
-        Registry().Upgrade(m_type, true);
+    if (granted) {
         SpawnPressVFX();
     }
     UpdateUI();

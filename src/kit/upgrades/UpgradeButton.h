@@ -50,6 +50,8 @@ private:
     void SetToDefaultState();
     void CoinPurchase();
     void OnVideoSuccess();
+    /// The level that a finished video pays for, also when the button has gone meanwhile. False at the cap.
+    static bool GrantVideoUpgrade(const std::string& type);
     void SpawnPressVFX();
     Engine::Routine RemoveAfter(Engine::Ref<Engine::SceneObject> effect, float seconds);
     bool IsAtLevelCap() const;

@@ -206,7 +206,7 @@ void UpgradeManager::CheckOfflineEarnings() {
         return;
     }
     const int time = away > m_maxTimeAway ? Engine::TruncateToInt<int>(m_maxTimeAway) : static_cast<int>(away);
-    const auto popUp = PopUpBase::ShowPopup<OfflineEarningsPopUp>(OFFLINE_EARNINGS_PREFAB);
+    const auto popUp = PopUpBase::ShowPopup<OfflineEarningsPopUp>(OfflineEarningsPopUp::PREFAB_NAME);
     if (popUp) {
         popUp->Configure(time, GetValue(m_offlineEarningsKey), m_offlineEarningsButtonSettings);
     }

@@ -18,7 +18,6 @@ public:
     static constexpr int MIN_TIME_AWAY = 60;
     static constexpr int MAX_TIME_AWAY = 7200;
     static constexpr int MAX_CHANCE_FREE_UPGRADE = 100;
-    static constexpr std::string_view OFFLINE_EARNINGS_PREFAB = "Prefabs/Popups/OfflineEarningsPopUp";
 
     /// Gives the upgrade's name, after each level-up.
     static inline Engine::Event<const std::string&> UpgradeUpgraded;
