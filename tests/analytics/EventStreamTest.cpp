@@ -1,7 +1,9 @@
 #include "analytics/AnalyticsFixture.h"
 #include "analytics/schema/GameSchemas.h"
 #include "core/facade/ServerAccess.h"
+#include "core/load/LmLoadManager.h"
 #include "core/utils/Application.h"
+#include "engine/runtime/Time.h"
 #include "records/settings/GameSettingsManager.h"
 #include "server/requests/GameSettingsServer.h"
 #include "support/Player.h"
@@ -120,6 +122,45 @@ TEST_F(EventStream, AFailingProviderStopsNobody) {
     Testing::ExpectError("provider broke");
     manager.AddInstantEvent(ProgressionSchema("a"));
     EXPECT_THAT(next->EventList(), SizeIs(1));
+}
+
+class SettingsTiming : public AnalyticsFixture {
+protected:
+    explicit SettingsTiming(Testing::HarnessOptions options = {.scene = "Boot"})
+        : AnalyticsFixture(std::move(options)) {}
+
+    /// How long after the loading screen appeared the settings of a refresh arrived, in milliseconds.
+    float TimeToRefresh() {
+        logged.clear();
+        app.SkipTime(GameSettingsManager::GAME_SETTINGS_REQUEST_DELAY);
+        Lumora::GetGameSettings();
+        EXPECT_TRUE(app.Settle());
+        const Tables received = Logged("game_settings_received");
+        return received.size() == 1 ? *At(received[0], "game_settings_duration").If<float>() : -1;
+    }
+};
+
+TEST_F(SettingsTiming, LeavesOutThePauses) {
+    constexpr std::int64_t PAUSE = 60'000;
+    ASSERT_TRUE(app.Settle());
+    app.Pause();
+    app.SkipTime(PAUSE);
+    app.Resume();
+
+    const float duration = TimeToRefresh();
+    const std::int64_t sinceLoading = Engine::Time::EpochMilliseconds() - LmLoadGameSettings::LoadingStartTime();
+    EXPECT_GE(duration, GameSettingsManager::GAME_SETTINGS_REQUEST_DELAY);
+    EXPECT_LE(duration, sinceLoading - PAUSE);
+}
+
+class SettingsTimingWithoutLoadingScreen : public SettingsTiming {
+protected:
+    SettingsTimingWithoutLoadingScreen() : SettingsTiming({}) {}
+};
+
+TEST_F(SettingsTimingWithoutLoadingScreen, IsZero) {
+    ASSERT_TRUE(app.Settle());
+    EXPECT_EQ(TimeToRefresh(), 0);
 }
 
 class OfflinePlay : public AnalyticsFixture {
