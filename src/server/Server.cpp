@@ -61,14 +61,18 @@ void Server::Initialise(IDelegate* delegate) {
     if (m_authDetails.authInstallId.empty()) {
         NewInstall();
     }
-    if (m_delegate) {
-        m_delegate->RegisterServerObjects();
-    }
-    RegisterFrameworkRecords();
+    RegisterServerObjects();
     StartQueue();
     InitialiseCache();
     PlayersRequest::SetNewUserCreatedServerCallback(
         Engine::Bind(this, [this](const auto& reply) { SaveNewPlayerCreatedAuthDetails(*reply); }));
+}
+
+void Server::RegisterServerObjects() {
+    if (m_delegate) {
+        m_delegate->RegisterServerObjects();
+    }
+    RegisterFrameworkRecords();
 }
 
 void Server::Start() const {

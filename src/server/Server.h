@@ -112,6 +112,10 @@ public:
     std::string CreateAuthURLPrefix(const std::string& endpoint, const std::string& serverObject,
                                     const std::string& action) const;
 
+    /// The key under which the request waits in the queue and its reply is cached: the signature of its arguments
+    /// under its path. None when the arguments give no JSON text.
+    static std::optional<std::string> CreateQueueKey(const Request& request, const std::string& uri);
+
     /// Signs the request, unless it has been signed before. None when its data give no JSON text.
     std::optional<Json::Table> CreateAuthPayload(Request& request, const std::string& uri) const;
 
@@ -150,6 +154,8 @@ public:
     }
 
 private:
+    /// The game's record types first, then the framework's.
+    void RegisterServerObjects();
     void SetEnviroment(ServerEnviromentID environment);
     void NewInstall();
     void InitialiseCache();

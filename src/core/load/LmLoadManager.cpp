@@ -103,7 +103,8 @@ void LmLoadGameSettings::OnUpdate() {
 }
 
 void LmLoadGameSettings::Release(bool gameSettingsReceived) {
-    const int boots = Vovaduva::Core()->GetUseStats()->GetNumberOfBoots();
-    Vovaduva::Analytics()->AddEvent(LmAnalytics::GameLoadedSchema(boots, gameSettingsReceived));
+    if (const Engine::Ref<UseStatsManager>& stats = Vovaduva::Core()->GetUseStats()) {
+        Vovaduva::Analytics()->AddEvent(LmAnalytics::GameLoadedSchema(stats->GetNumberOfBoots(), gameSettingsReceived));
+    }
     Vovaduva::GameCore()->UnregisterObject(this);
 }

@@ -28,13 +28,6 @@ int CodeIn(const Json::Table& table, std::string_view key) {
     return code ? *code : Server::NO_CODE_RETURNED;
 }
 
-/// None when the arguments give no JSON text.
-std::optional<std::string> CreateQueueKey(const QueueItem& item) {
-    const RequestData& data = item.request.requestData;
-    const auto message = data.argsString.empty() ? JsonSerializer::JsonEncode(data.args) : data.argsString;
-    return message ? std::optional(Crypto::GetHMAC(item.uri, *message)) : std::nullopt;
-}
-
 void QueueItemError(QueueItem& item, const Json::Table& error, QueueStatus status = QueueStatus::ERROR) {
     item.status = status;
     for (const QueueCallbacks& caller : std::exchange(item.callbacks, {})) {
@@ -75,6 +68,12 @@ Engine::Routine Decode(std::string text, std::shared_ptr<Json::Value> result) {
 
 } // namespace
 
+std::optional<std::string> Server::CreateQueueKey(const Request& request, const std::string& uri) {
+    const RequestData& data = request.requestData;
+    const auto message = data.argsString.empty() ? JsonSerializer::JsonEncode(data.args) : data.argsString;
+    return message ? std::optional(Crypto::GetHMAC(uri, *message)) : std::nullopt;
+}
+
 std::string Server::QueueRequest(Request request, const std::string& groupId, ErrorCallback errorCallback,
                                  ReplyCallback finishedCallback, ReplyCallback cacheCallback, std::int64_t cacheTimeout,
                                  float responseTimeout) {
@@ -89,7 +88,7 @@ std::string Server::QueueRequest(Request request, const std::string& groupId, Er
     item->responseTimeout = responseTimeout;
     item->callbacks = {{std::move(finishedCallback), std::move(errorCallback), std::move(cacheCallback), groupId}};
 
-    const std::optional<std::string> key = CreateQueueKey(*item);
+    const std::optional<std::string> key = CreateQueueKey(item->request, item->uri);
     if (!key || !IsSafePathSegment(item->request.uriObject)) {
         QueueItemError(*item, NO_CODE_RETURNED, UNSENDABLE);
         return {};
