@@ -25,8 +25,6 @@ public:
     /// Milliseconds for which a cached reply answers the request.
     int cacheTimeOut = 0;
     std::string requestGroupId;
-    /// Nothing reads it.
-    bool ditchRequestIfCanceled = false;
 
 protected:
     static void AddIfSet(Json::Table& args, const std::string& key, const std::string& text);
