@@ -7,7 +7,6 @@ namespace {
 
 using namespace LmGameplay;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 void SetOrder(std::vector<std::string> order) {
     auto& gameplay = Lumora::GetGameSettings()->gameplaySettings;
@@ -40,6 +39,7 @@ protected:
 
     static std::vector<std::string> IDs(const std::vector<CosmeticRef>& list) {
         std::vector<std::string> ids;
+        ids.reserve(list.size());
         for (const auto& item : list) {
             ids.push_back(item->clientID);
         }

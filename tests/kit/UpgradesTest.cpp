@@ -210,7 +210,7 @@ TEST_F(OfflineEarnings, ComeOnlyAfterAMinuteAndCountWholeMinutesUpToTwoHours) {
     ASSERT_TRUE(game.WaitUntilGone("OfflineEarningsPopUp"));
     EXPECT_EQ(Bank().Money(), 2);
 
-    Leave(3 * 3600);
+    Leave(std::int64_t{3} * 3600);
     ASSERT_TRUE(game.WaitFor("OfflineEarningsPopUp"));
     EXPECT_EQ(game.TextOf("OfflineEarningsPopUp/Amount"), "240");
 }

@@ -4,6 +4,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 namespace {
 

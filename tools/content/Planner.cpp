@@ -114,7 +114,9 @@ private:
     /// Nobody paints specks. The careless also leave out scenery at the edge of the board, but keep to the subject.
     bool Overlooks(const Patch& shape) {
         const Vector2 centre = Centre(shape);
-        const bool isScenery = !m_underlay[centre] && glm::distance(centre, Vector2(SIGHT_SIZE / 2)) > SIGHT_SIZE / 3;
+        constexpr int MIDDLE = SIGHT_SIZE / 2;
+        constexpr int EDGE_BAND = SIGHT_SIZE / 3; ///< Whole pixels from the middle where the edge begins.
+        const bool isScenery = !m_underlay[centre] && glm::distance(centre, Vector2(MIDDLE)) > EDGE_BAND;
         return InBrushes(shape) < 0.48f || (isScenery && m_painter.Chance(m_painter.BySkill(0.55f, -0.4f)));
     }
 
@@ -254,7 +256,7 @@ private:
         const auto fromCentre = [&](Vector2 point) { return glm::distance(point, centre); };
         const float reach = fromCentre(std::ranges::max(spine, {}, fromCentre));
         const bool isRound = StretchOf(patch).amount < 0.3f;
-        if (spine.size() <= 2 * TRIM || reach < BRUSH_RADIUS * (isRound ? 1.8f : 1.2f)) {
+        if (spine.size() <= 2 * static_cast<std::size_t>(TRIM) || reach < BRUSH_RADIUS * (isRound ? 1.8f : 1.2f)) {
             return {centre};
         }
         Path path(spine.begin() + TRIM, spine.end() - TRIM);
