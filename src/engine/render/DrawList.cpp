@@ -2,6 +2,8 @@
 
 #include "engine/base/RunStatic.h"
 
+#include <bit>
+
 namespace Engine {
 
 namespace {
@@ -10,6 +12,29 @@ constexpr unsigned GENERAL_SHADING = Shading::BLEND | Shading::TEXTURE | Shading
 constexpr float FAR_AWAY = 20000;
 
 RunStatic<std::int64_t> s_drawCalls;
+
+/// Tells looks apart: a change in any one of the values that make it up always changes it.
+class Digest {
+public:
+    std::uint64_t Value() const { return m_value; }
+
+    void Add(std::uint64_t bits) { m_value = (m_value ^ bits) * 0x100000001B3U; }
+    void Add(int value) { Add(std::uint64_t{static_cast<std::uint32_t>(value)}); }
+    void Add(unsigned value) { Add(std::uint64_t{value}); }
+    void Add(float value) { Add(std::uint64_t{std::bit_cast<std::uint32_t>(value)}); }
+    void Add(Vector2 value) { AddAll(value.x, value.y); }
+    void Add(const Vector4& value) { AddAll(value.x, value.y, value.z, value.w); }
+    void Add(const Colour& value) { AddAll(value.r, value.g, value.b, value.a); }
+    void Add(const Rect& value) { AddAll(value.x, value.y, value.width, value.height); }
+
+    template <class... Values>
+    void AddAll(const Values&... values) {
+        (Add(values), ...);
+    }
+
+private:
+    std::uint64_t m_value = 0xCBF29CE484222325U;
+};
 
 /// A convex outline. Each cut can add one corner; the rest of the room is for what rounding may add.
 struct Polygon {
@@ -112,8 +137,50 @@ void DrawList::End(Texture* target) {
         return;
     }
     DropHidden();
+    GraphicsDevice& device = Services::Get<GraphicsDevice>();
+    if (target) {
+        Draw(device, target, {0, 0, m_size.x, m_size.y}, m_visible);
+    } else {
+        for (const PixelBox& box : ScreenDamage(device)) {
+            m_inBox.clear();
+            std::ranges::copy_if(m_visible, std::back_inserter(m_inBox),
+                                 [&](const Piece& piece) { return piece.box.Overlaps(box); });
+            Draw(device, nullptr, box, m_inBox);
+        }
+    }
+    m_figures.clear();
+}
+
+std::span<const PixelBox> DrawList::ScreenDamage(const GraphicsDevice& device) {
+    if (!device.KeepsScreen() || m_screen.Get() != &device) {
+        m_damage.Forget();
+    }
+    m_screen = &device;
+    m_traces.clear();
+    for (const Piece& piece : m_visible) {
+        m_traces.push_back({piece.box, LookOf(piece)});
+    }
+    // What is not covered shows the background.
+    Digest background;
+    background.Add(m_background.value_or(Colour::Clear()));
+    background.Add(std::uint64_t{m_background.has_value()});
+    m_traces.push_back({{0, 0, m_size.x, m_size.y}, background.Value()});
+    return m_damage.Update(m_traces, {0, 0, m_size.x, m_size.y});
+}
+
+std::uint64_t DrawList::LookOf(const Piece& piece) const {
+    const Figure& figure = m_figures[piece.figure];
+    Digest digest;
+    digest.AddAll(piece.box.left, piece.box.bottom, piece.box.right, piece.box.top, piece.shading);
+    digest.AddAll(figure.origin, figure.axes[0], figure.axes[1], figure.margin, std::uint64_t{figure.upright});
+    digest.AddAll(figure.bottomColour, figure.topColour, figure.uv, figure.points, figure.extent, figure.form);
+    digest.Add(figure.texture ? figure.texture->Version() : 0);
+    return digest.Value();
+}
+
+void DrawList::Draw(GraphicsDevice& device, Texture* target, const PixelBox& box, std::span<const Piece> pieces) {
     m_groupCount = 0;
-    std::for_each(m_visible.rbegin(), m_visible.rend(), [this](const Piece& piece) { Place(piece); });
+    std::for_each(pieces.rbegin(), pieces.rend(), [this](const Piece& piece) { Place(piece); });
 
     m_vertices.clear();
     m_batches.clear();
@@ -126,11 +193,19 @@ void DrawList::End(Texture* target) {
         m_batches.push_back({shading, group.texture ? &group.texture->Source() : nullptr, first,
                              static_cast<int>(m_vertices.size()) - first});
     }
-    const bool covered = IsCovered({0, 0, m_size.x, m_size.y}, 0);
-    Services::Get<GraphicsDevice>().Draw({target ? &target->Destination() : nullptr, m_size,
-                                          covered ? std::nullopt : m_background, m_vertices, m_batches});
+    const std::optional<Colour> clear = IsCovered(box, 0) ? std::nullopt : m_background;
+    const PixelBox whole{0, 0, m_size.x, m_size.y};
+    if (target || clear || !m_batches.empty()) {
+        device.Draw({.target = target ? &target->Destination() : nullptr,
+                     .size = m_size,
+                     .clear = clear,
+                     .vertices = m_vertices,
+                     .batches = m_batches,
+                     .scissor = box == whole ? std::nullopt
+                                             : std::optional<Scissor>({{box.left, box.bottom},
+                                                                       {box.right - box.left, box.top - box.bottom}})});
+    }
     *s_drawCalls += std::ssize(m_batches);
-    m_figures.clear();
 }
 
 void DrawList::DropHidden() {

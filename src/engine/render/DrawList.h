@@ -1,29 +1,9 @@
 #pragma once
 
+#include "engine/render/Damage.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
-
-/// The whole pixels from `left` and `bottom` up to but not including `right` and `top`.
-struct PixelBox {
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
-    int top = 0;
-
-    /// The pixels whose centres lie between the two points.
-    static PixelBox Between(Vector2 min, Vector2 max);
-
-    bool IsEmpty() const { return left >= right || bottom >= top; }
-    int Area() const { return IsEmpty() ? 0 : (right - left) * (top - bottom); }
-    bool Overlaps(const PixelBox& o) const {
-        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-    }
-    PixelBox Within(const PixelBox& other) const;
-
-    /// What is left around `hole`, which must overlap this box. Some of the four may be empty.
-    std::array<PixelBox, 4> Without(const PixelBox& hole) const;
-};
 
 /// A parallelogram, and what varies evenly across it. Shares run from 0 to 1 along its two axes.
 struct Figure {
@@ -41,7 +21,8 @@ struct Figure {
 };
 
 /// Turns figures into few and cheap draw calls. It leaves out what opaque figures hide, and reorders those that do not
-/// overlap so that they share batches. Its memory is reused from one picture to the next.
+/// overlap so that they share batches. On a screen that keeps its pixels it draws only where the picture differs from
+/// the one before. Its memory is reused from one picture to the next.
 class DrawList {
 public:
     /// Pieces of fewer pixels gain more from joining a batch than from having a cheaper shading.
@@ -77,6 +58,13 @@ private:
 
     /// Fills m_visible, topmost first.
     void DropHidden();
+
+    /// Where the screen needs drawing; empty when it already shows the picture.
+    std::span<const PixelBox> ScreenDamage(const GraphicsDevice& device);
+    std::uint64_t LookOf(const Piece& piece) const;
+
+    /// Draws those of `pieces`, topmost first, that reach into `box`, and none of the target outside it.
+    void Draw(GraphicsDevice& device, Texture* target, const PixelBox& box, std::span<const Piece> pieces);
     void KeepUncovered(const Piece& piece, std::size_t firstCover);
     bool IsCovered(const PixelBox& box, std::size_t firstCover) const;
     void Place(const Piece& piece);
@@ -87,11 +75,16 @@ private:
     std::vector<Figure> m_figures;
     std::vector<Piece> m_pieces;
     std::vector<Piece> m_visible;
+    std::vector<Piece> m_inBox;
     std::vector<PixelBox> m_covers;
     std::vector<Group> m_groups; ///< The first m_groupCount are in use.
     std::size_t m_groupCount = 0;
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;
+
+    Damage m_damage;
+    std::vector<Trace> m_traces;
+    Ref<const GraphicsDevice> m_screen;
 };
 
 } // namespace Engine

@@ -46,6 +46,12 @@ struct Batch {
     int vertexCount = 0;
 };
 
+/// The pixels from `corner` up to but not including `corner + size`.
+struct Scissor {
+    glm::ivec2 corner;
+    glm::ivec2 size;
+};
+
 /// All that is drawn into one target in one go.
 struct RenderPass {
     const DeviceTexture* target = nullptr; ///< Null is the screen.
@@ -53,6 +59,7 @@ struct RenderPass {
     std::optional<Colour> clear;
     std::span<const Vertex> vertices;
     std::span<const Batch> batches;
+    std::optional<Scissor> scissor; ///< When set, no pixel outside it changes, not even by the clear.
 };
 
 /// The named inputs of a compute program. Those that it does not use are ignored.
@@ -73,6 +80,10 @@ public:
     virtual Bitmap Read(const DeviceTexture* texture, glm::ivec2 corner, glm::ivec2 size) = 0;
 
     virtual void Draw(const RenderPass& pass) = 0;
+
+    /// True when the screen holds what was drawn on it until it is drawn over, also from one frame to the next. Then
+    /// only what changes on it needs drawing.
+    virtual bool KeepsScreen() const { return false; }
 
     /// Runs a GLSL ES 3.1 compute program, given without its #version line, and waits until the buffers hold what it
     /// wrote. A program that does not compile is logged once.

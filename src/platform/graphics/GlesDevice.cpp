@@ -136,7 +136,8 @@ private:
 
 class GlesDevice final : public Engine::GraphicsDevice {
 public:
-    explicit GlesDevice(Engine::Action useContext) : m_useContext(std::move(useContext)) {}
+    GlesDevice(Engine::Action useContext, std::function<bool()> keepsScreen)
+        : m_useContext(std::move(useContext)), m_keepsScreen(std::move(keepsScreen)) {}
 
     std::unique_ptr<DeviceTexture> CreateTexture(glm::ivec2 size) override {
         Prepare();
@@ -162,6 +163,12 @@ public:
         Prepare();
         glBindFramebuffer(GL_FRAMEBUFFER, GlesTexture::FramebufferOf(pass.target));
         glViewport(0, 0, pass.size.x, pass.size.y);
+        if (const auto& scissor = pass.scissor) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(scissor->corner.x, scissor->corner.y, scissor->size.x, scissor->size.y);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
         if (const auto& clear = pass.clear) {
             glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -175,6 +182,8 @@ public:
             glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
         }
     }
+
+    bool KeepsScreen() const override { return m_keepsScreen(); }
 
     void Dispatch(const std::string& text, const Engine::KernelInputs& inputs, glm::ivec3 groups) override {
         Prepare();
@@ -237,6 +246,7 @@ private:
     }
 
     Engine::Action m_useContext;
+    std::function<bool()> m_keepsScreen;
     GLuint m_vertexArray = 0;
     std::array<std::optional<GLuint>, Engine::Shading::COMBINATIONS> m_drawingPrograms;
     std::map<std::string, GLuint> m_kernels;
@@ -244,8 +254,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<Engine::GraphicsDevice> CreateGlesDevice(Engine::Action useContext) {
-    return std::make_shared<GlesDevice>(std::move(useContext));
+std::shared_ptr<Engine::GraphicsDevice> CreateGlesDevice(Engine::Action useContext, std::function<bool()> keepsScreen) {
+    return std::make_shared<GlesDevice>(std::move(useContext), std::move(keepsScreen));
 }
 
 } // namespace Platform

@@ -95,6 +95,10 @@ glm::ivec2 NativeWindow::PointSize() const {
     return glm::max(size, 1);
 }
 
+bool NativeWindow::KeepsPicture() const {
+    return IsOffscreen();
+}
+
 void NativeWindow::Present() {
     if (IsOffscreen()) {
         glFinish();

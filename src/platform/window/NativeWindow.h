@@ -21,6 +21,10 @@ public:
 
     void Present();
 
+    /// True when what is drawn stays until it is drawn over, which holds for the offscreen driver's single buffer. A
+    /// window's buffers are swapped, and keep nothing that can be relied on.
+    bool KeepsPicture() const;
+
 private:
     /// Keeps SDL's video subsystem running.
     struct Video {

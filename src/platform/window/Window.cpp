@@ -75,6 +75,8 @@ public:
         }
     }
 
+    bool KeepsPicture() const { return m_native && m_native->KeepsPicture(); }
+
     void Present() override {
         if (m_native) {
             m_native->Present();
@@ -175,7 +177,8 @@ private:
 std::shared_ptr<Window> OpenWindow(const WindowOptions& options) {
     auto window = std::make_shared<SdlWindow>(options);
     Engine::Services::Provide<Engine::Display>(window);
-    Engine::Services::Provide<Engine::GraphicsDevice>(CreateGlesDevice([window] { window->Open(); }));
+    Engine::Services::Provide<Engine::GraphicsDevice>(
+        CreateGlesDevice([window] { window->Open(); }, [window] { return window->KeepsPicture(); }));
     Engine::Services::Provide<Engine::ImageCodec>(std::make_shared<SdlImageCodec>());
     return window;
 }
