@@ -10,6 +10,8 @@
 #include "support/OnlineHarness.h"
 #include "support/Player.h"
 
+#include <fmt/format.h>
+
 #include <random>
 #include <set>
 
@@ -183,10 +185,13 @@ protected:
         if (Between(0, 1) == 0) {
             m_online = !m_online;
             m_game.SetOnline(m_online);
-        } else if ((m_serverUp = !m_serverUp)) {
-            m_game.peer.Start();
         } else {
-            m_game.peer.Stop();
+            m_serverUp = !m_serverUp;
+            if (m_serverUp) {
+                m_game.peer.Start();
+            } else {
+                m_game.peer.Stop();
+            }
         }
     }
 

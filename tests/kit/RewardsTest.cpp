@@ -48,6 +48,7 @@ TEST_F(ProgressRewards, TheIncreaseComesFromTheOverrideListOrElseTheDefault) {
     Settings().progressTowardsRewardDefault = 20;
     Settings().progressTowardsRewardOverride = {10, -1, 30};
     std::vector<int> increases;
+    increases.reserve(4);
     for (int level = 0; level < 4; ++level) {
         increases.push_back(Rewards().GetRewardIncreaseForLevel(level));
     }
@@ -196,6 +197,7 @@ TEST_F(PrizeBox, KeysComeEveryThirdLevelAndPrizesWrapAndGrowWithVisits) {
     EXPECT_EQ(Prizes().GetKeyCount(), 3);
 
     std::vector<std::int64_t> prizes;
+    prizes.reserve(8);
     for (int index = 0; index < 8; ++index) {
         prizes.push_back(Prizes().GetWrappedPrize(index));
     }

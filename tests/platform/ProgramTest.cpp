@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-
-#include <fmt/format.h>
 #include <sys/wait.h>
 
 namespace {

@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
-
-#include <fmt/format.h>
 #include <thread>
 
 namespace {

@@ -590,7 +590,7 @@ TEST_P(KitShots, PopUps) {
 TEST_P(KitShots, OfflineEarnings) {
     Testing::KitFixtures::RegisterOfflineEarnings();
     m_game->Pause();
-    m_game->SkipTime(45 * 60'000);
+    m_game->SkipTime(std::int64_t{45} * 60'000);
     m_game->Resume();
     ASSERT_TRUE(m_game->WaitFor("OfflineEarningsPopUp"));
     Shoot("OfflineEarningsPopUp", 1);
