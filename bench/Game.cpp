@@ -4,7 +4,6 @@
 #include "core/behaviours/WaitForThreadedTask.h"
 #include "engine/io/WebClient.h"
 #include "engine/render/Renderer.h"
-#include "platform/window/Window.h"
 
 namespace Bench {
 
@@ -33,8 +32,6 @@ FrameCost Game::Step(float seconds) {
     const double cpuStart = ThreadCpuMs();
     m_game.Step(1, seconds);
     const double cpu = ThreadCpuMs() - cpuStart;
-    // A restart opens another window, so it is looked up each time.
-    Engine::Services::Find<Engine::Display>().As<Platform::Window>()->Present();
     const double wall = NowMs() - start - (pauses ? HARNESS_PAUSE_MS : 0);
     return {.wallMs = wall, .cpuMs = cpu, .drawCalls = Engine::Renderer::DrawCallCount() - calls};
 }

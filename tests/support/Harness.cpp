@@ -126,6 +126,11 @@ void Harness::Step(int frames, float secondsEach) {
         }
         m_clock->elapsedMilliseconds += 1000.0 * secondsEach;
         m_runtime->Step(secondsEach, m_options.drawEveryFrame);
+        if (m_options.drawEveryFrame) {
+            // As the game's own loop does, so that the driver never holds several frames' work at once. A restart
+            // opens another window, so it is looked up each time.
+            Engine::Services::Find<Engine::Display>().As<Platform::Window>()->Present();
+        }
     }
 }
 

@@ -30,7 +30,9 @@ struct HarnessOptions {
     std::string language = "en_US";
     std::string region = "US";
     int memoryMegabytes = 4096;
-    bool drawEveryFrame = false;      ///< Otherwise the screen is only drawn for a screenshot, which is far quicker.
+    /// Each frame is drawn and finished as on a screen. Otherwise the screen is only drawn for a screenshot, which is
+    /// far quicker.
+    bool drawEveryFrame = false;
     std::filesystem::path dataFolder; ///< One that outlives the harness; empty gives a fresh one of its own.
 
     /// Runs at each start, once the services exist and before the first scene is loaded.
