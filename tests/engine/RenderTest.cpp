@@ -312,6 +312,7 @@ TEST_F(Rendering, PicturesSurviveEncodingAndBadFilesAreRefused) {
     const Bitmap picture{1, 2, {1, 2, 3, 255, 200, 100, 50, 25}};
     const std::string png = codec.EncodePng(picture);
     EXPECT_EQ(codec.Decode(png).value().pixels, picture.pixels);
+    EXPECT_EQ(codec.SizeOf(png).value(), glm::ivec2(1, 2));
 
     const std::string svg = R"(<svg viewBox="0 0 4 2"><rect width="4" height="1" fill="#FF0000"/></svg>)";
     const Bitmap drawn = codec.Rasterise(svg, 10).value();
@@ -320,6 +321,9 @@ TEST_F(Rendering, PicturesSurviveEncodingAndBadFilesAreRefused) {
     const std::string huge = codec.EncodePng(Bitmap::Filled(5000, 1, RED));
     for (const std::string& bytes : {std::string(), png.substr(0, 40), std::string("\xFF\xD8\xFF\xE0"), svg, huge}) {
         EXPECT_FALSE(codec.Decode(bytes));
+    }
+    for (const std::string& bytes : {std::string(), std::string("\xFF\xD8\xFF\xE0"), svg, huge}) {
+        EXPECT_FALSE(codec.SizeOf(bytes));
     }
 }
 

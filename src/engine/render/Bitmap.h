@@ -39,6 +39,9 @@ public:
     /// Reads PNG or JPEG, which may come from anywhere. None when the bytes are neither, or the picture is huge.
     virtual std::optional<Bitmap> Decode(std::string_view bytes) const = 0;
 
+    /// The size that Decode would give, read from the header alone; none where Decode would give nothing.
+    virtual std::optional<glm::ivec2> SizeOf(std::string_view bytes) const = 0;
+
     /// Draws one of our own SVG files at `scale` times its stated size.
     virtual std::optional<Bitmap> Rasterise(std::string_view svg, float scale) const = 0;
 

@@ -36,9 +36,18 @@ Vector2 Sprite::Size() const {
         return m_texture->Size();
     }
     if (!m_size) {
-        m_size = m_scalable ? glm::max(SvgSize(m_file.ReadAll()), 1.0f) : GetTexture()->Size();
+        m_size = m_scalable ? glm::max(SvgSize(m_file.ReadAll()), 1.0f) : SizeOfFile();
     }
     return *m_size;
+}
+
+Vector2 Sprite::SizeOfFile() const {
+    // From the header where it can be, since a texture decoded only for its size would be let go and decoded again
+    // when the sprite is drawn.
+    if (const std::optional<glm::ivec2> size = Services::Get<ImageCodec>().SizeOf(m_file.ReadAll())) {
+        return *size;
+    }
+    return GetTexture()->Size();
 }
 
 std::shared_ptr<const Texture> Sprite::GetTexture() const {

@@ -35,6 +35,8 @@ public:
     Bitmap Rasterise(float scale) const;
 
 private:
+    Vector2 SizeOfFile() const;
+
     std::uint64_t m_id = NextRenderId();
     ResourceFile m_file;
     bool m_scalable = false;

@@ -83,16 +83,22 @@ SdlSurface ToSurface(const Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> SdlImageCodec::Decode(std::string_view bytes) const {
+    const std::optional<glm::ivec2> size = SizeOf(bytes);
+    const Stream stream = StreamOf(bytes);
+    if (!size || !stream) {
+        return std::nullopt;
+    }
+    const bool isPng = bytes.starts_with(PNG_SIGNATURE);
+    return ToBitmap(SdlSurface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get())), *size);
+}
+
+std::optional<glm::ivec2> SdlImageCodec::SizeOf(std::string_view bytes) const {
     const bool isPng = bytes.starts_with(PNG_SIGNATURE);
     if (!isPng && !bytes.starts_with(JPEG_SIGNATURE)) {
         return std::nullopt;
     }
     const glm::uvec2 size = isPng ? PngSize(bytes) : JpegSize(bytes);
-    const Stream stream = StreamOf(bytes);
-    if (!IsAcceptable(size) || !stream) {
-        return std::nullopt;
-    }
-    return ToBitmap(SdlSurface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get())), size);
+    return IsAcceptable(size) ? std::optional(glm::ivec2(size)) : std::nullopt;
 }
 
 std::optional<Bitmap> SdlImageCodec::Rasterise(std::string_view svg, float scale) const {

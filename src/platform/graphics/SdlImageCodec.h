@@ -11,6 +11,7 @@ public:
     static constexpr int MAX_SIDE = 4096;
 
     std::optional<Engine::Bitmap> Decode(std::string_view bytes) const override;
+    std::optional<glm::ivec2> SizeOf(std::string_view bytes) const override;
     std::optional<Engine::Bitmap> Rasterise(std::string_view svg, float scale) const override;
     std::string EncodePng(const Engine::Bitmap& bitmap) const override;
 };
