@@ -1,6 +1,7 @@
 // Plays the real game offscreen and sets what it costs against the floor program, beside this one. Prints one
 // "name: value" line for each figure. With the first-frame option it only starts the game as the player's program
-// does and prints when its first frame was finished.
+// does and prints when its first frame was finished. With the on-display option it measures only a drawing round, in a
+// real window on the display.
 
 #include "Game.h"
 #include "Measure.h"
@@ -126,10 +127,11 @@ void ClaimAndGoHome(Bench::Game& game) {
     game.CloseUntil("StartScreen/Play");
 }
 
-std::vector<double> Walls(const std::vector<FrameCost>& frames) {
-    std::vector<double> walls;
-    std::ranges::transform(frames, std::back_inserter(walls), &FrameCost::wallMs);
-    return walls;
+/// One figure of each frame.
+std::vector<double> Each(const std::vector<FrameCost>& frames, double FrameCost::*figure) {
+    std::vector<double> values;
+    std::ranges::transform(frames, std::back_inserter(values), figure);
+    return values;
 }
 
 /// The player scribbles one stroke through the round while the three opponents replay theirs.
@@ -158,6 +160,15 @@ DrawingRound PlayDrawingRound(Bench::Game& game) {
     return round;
 }
 
+/// The frames while the stroke grows up to its long length.
+std::vector<FrameCost> WhileDrawing(const DrawingRound& round) {
+    return {round.frames.begin(), round.frames.begin() + std::min<std::size_t>(LONG_STROKE, round.frames.size())};
+}
+
+double MostDrawCalls(const std::vector<FrameCost>& frames) {
+    return static_cast<double>(std::ranges::max_element(frames, {}, &FrameCost::drawCalls)->drawCalls);
+}
+
 /// The median frame, and apart from it the median of the main thread's work, around that length of the stroke.
 std::pair<double, double> MedianAround(const std::vector<FrameCost>& frames, int points) {
     const auto from = std::clamp(points - AROUND, 0, static_cast<int>(frames.size()));
@@ -166,9 +177,8 @@ std::pair<double, double> MedianAround(const std::vector<FrameCost>& frames, int
         throw std::runtime_error(fmt::format("the round ended before the stroke had {} points", points));
     }
     const std::vector<FrameCost> around(frames.begin() + from, frames.begin() + to);
-    std::vector<double> cpu;
-    std::ranges::transform(around, std::back_inserter(cpu), &FrameCost::cpuMs);
-    const std::pair medians(Bench::Median(Walls(around)), Bench::Median(cpu));
+    const std::pair medians(Bench::Median(Each(around, &FrameCost::wallMs)),
+                            Bench::Median(Each(around, &FrameCost::cpuMs)));
     fmt::print(stderr, "stroke of {} points: frame {:.2f} ms, main thread {:.2f} ms\n", points, medians.first,
                medians.second);
     return medians;
@@ -244,11 +254,8 @@ int Measure() {
     Bench::Game game;
     game.Player().SkipTutorial();
     const DrawingRound round = PlayDrawingRound(game);
-    const std::vector<FrameCost> drawing(
-        round.frames.begin(), round.frames.begin() + std::min<std::size_t>(LONG_STROKE, round.frames.size()));
-    std::vector<double> cpu;
-    std::ranges::transform(drawing, std::back_inserter(cpu), &FrameCost::cpuMs);
-    const double frame = Bench::Median(Walls(drawing));
+    const std::vector<FrameCost> drawing = WhileDrawing(round);
+    const double frame = Bench::Median(Each(drawing, &FrameCost::wallMs));
     fmt::print(stderr, "game: frame {:.2f} ms while drawing, peak {:.1f} MB\n", frame, round.peakMb);
 
     std::vector<double> worst;
@@ -270,9 +277,8 @@ int Measure() {
 
     Bench::Report("start_vs_floor", Bench::Median(gameStarts) / Bench::Median(floorStarts));
     Bench::Report("frame_vs_floor", frame / floorFrame);
-    Bench::Report("frame_cpu_p99_ms", Bench::Percentile(cpu, 0.99));
-    Bench::Report("draw_calls",
-                  static_cast<double>(std::ranges::max_element(drawing, {}, &FrameCost::drawCalls)->drawCalls));
+    Bench::Report("frame_cpu_p99_ms", Bench::Percentile(Each(drawing, &FrameCost::cpuMs), 0.99));
+    Bench::Report("draw_calls", MostDrawCalls(drawing));
     Bench::Report("long_stroke_ratio",
                   MedianAround(round.frames, LONG_STROKE).first / MedianAround(round.frames, SHORT_STROKE).first);
     Bench::Report("worst_frame_ms", Bench::Median(worst));
@@ -281,11 +287,27 @@ int Measure() {
     return EXIT_SUCCESS;
 }
 
+/// A drawing round in a real window, whose screen may not keep its pixels as the offscreen one does. The process's time
+/// counts the driver's rasterising threads too, but not the display server's work in showing the frames.
+int MeasureOnDisplay() {
+    Bench::Game game(true);
+    game.Player().SkipTutorial();
+    const std::vector<FrameCost> drawing = WhileDrawing(PlayDrawingRound(game));
+    Bench::Report("display_frame_ms", Bench::Median(Each(drawing, &FrameCost::wallMs)));
+    Bench::Report("display_frame_cpu_ms", Bench::Median(Each(drawing, &FrameCost::cpuMs)));
+    Bench::Report("display_frame_process_cpu_ms", Bench::Median(Each(drawing, &FrameCost::processCpuMs)));
+    Bench::Report("display_draw_calls", MostDrawCalls(drawing));
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     if (argc > 1 && argv[1] == Bench::FIRST_FRAME_OPTION) {
         return FirstFrame();
+    }
+    if (argc > 1 && argv[1] == Bench::ON_DISPLAY_OPTION) {
+        return MeasureOnDisplay();
     }
     return Measure();
 } catch (const std::exception& error) {

@@ -23,17 +23,22 @@ bool HarnessPauses() {
 
 } // namespace
 
-Game::Game() : m_game({.scene = "Boot", .screenSize = SCREEN_SIZE, .drawEveryFrame = true}) {}
+Game::Game(bool onDisplay)
+    : m_game({.scene = "Boot", .screenSize = SCREEN_SIZE, .drawEveryFrame = true, .onDisplay = onDisplay}) {}
 
 FrameCost Game::Step(float seconds) {
     const bool pauses = HarnessPauses();
     const std::int64_t calls = Engine::Renderer::DrawCallCount();
     const double start = NowMs();
     const double cpuStart = ThreadCpuMs();
+    const double processStart = ProcessCpuMs();
     m_game.Step(1, seconds);
     const double cpu = ThreadCpuMs() - cpuStart;
     const double wall = NowMs() - start - (pauses ? HARNESS_PAUSE_MS : 0);
-    return {.wallMs = wall, .cpuMs = cpu, .drawCalls = Engine::Renderer::DrawCallCount() - calls};
+    return {.wallMs = wall,
+            .cpuMs = cpu,
+            .processCpuMs = ProcessCpuMs() - processStart,
+            .drawCalls = Engine::Renderer::DrawCallCount() - calls};
 }
 
 std::vector<FrameCost> Game::RunUntil(std::string_view what, const std::function<bool()>& condition) {

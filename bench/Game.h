@@ -6,15 +6,17 @@ namespace Bench {
 
 /// What one frame cost.
 struct FrameCost {
-    double wallMs = 0; ///< From the start of the frame until the driver has finished drawing it.
-    double cpuMs = 0;  ///< The main thread's own work in it, without the driver's rasterising threads.
+    double wallMs = 0;       ///< From the start of the frame until the driver has finished drawing it.
+    double cpuMs = 0;        ///< The main thread's own work in it, without the driver's rasterising threads.
+    double processCpuMs = 0; ///< The work of all the process's threads in it.
     std::int64_t drawCalls = 0;
 };
 
-/// The real game, offscreen on a stepped clock, with every frame drawn and finished as on a screen.
+/// The real game on a stepped clock, with every frame drawn and finished as on a screen; offscreen unless it is to be
+/// shown on the display.
 class Game {
 public:
-    Game();
+    explicit Game(bool onDisplay = false);
 
     Testing::Harness& Harness() { return m_game; }
     Testing::Player& Player() { return m_player; }

@@ -27,6 +27,12 @@ double StatusMb(std::string_view field) {
     return 0;
 }
 
+double CpuMs(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 double NowMs() {
@@ -34,9 +40,11 @@ double NowMs() {
 }
 
 double ThreadCpuMs() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+    return CpuMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ProcessCpuMs() {
+    return CpuMs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double ResidentMb() {

@@ -14,11 +14,17 @@ constexpr glm::ivec2 SCREEN_SIZE{540, 960};
 /// Asks a program to draw one frame and print the moment it was finished, for its start to be timed from outside.
 constexpr std::string_view FIRST_FRAME_OPTION = "--first-frame";
 
+/// Asks the benchmark to measure only the frames of a drawing round, in a real window on the display.
+constexpr std::string_view ON_DISPLAY_OPTION = "--on-display";
+
 /// The machine's monotonic clock, which a parent and its child read alike.
 double NowMs();
 
 /// The time that the calling thread itself has run, without waiting and without other threads' work.
 double ThreadCpuMs();
+
+/// The time that all of this process's threads have run, the driver's rasterising threads among them.
+double ProcessCpuMs();
 
 /// Resident memory now, and the most there has been in this process.
 double ResidentMb();

@@ -83,7 +83,7 @@ void Harness::Start() {
         .seed = m_options.seed + 1000 * m_starts++,
     });
     Engine::Configuration::Apply(m_options.configuration, "<configuration>");
-    Platform::OpenWindow({.size = m_options.screenSize, .offscreen = true});
+    Platform::OpenWindow({.size = m_options.screenSize, .offscreen = !m_options.onDisplay});
     Platform::ProvideServices({.sound = false});
 
     m_device->facts = {"test-device", "Test phone",       "Test OS",        "Test CPU",

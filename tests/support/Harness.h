@@ -33,14 +33,16 @@ struct HarnessOptions {
     /// Each frame is drawn and finished as on a screen. Otherwise the screen is only drawn for a screenshot, which is
     /// far quicker.
     bool drawEveryFrame = false;
+    bool onDisplay = false; ///< Draws in a real window on the display instead of offscreen.
     std::filesystem::path dataFolder; ///< One that outlives the harness; empty gives a fresh one of its own.
 
     /// Runs at each start, once the services exist and before the first scene is loaded.
     Engine::Action beforeStart;
 };
 
-/// Runs the real engine and renderer offscreen, in a fresh data folder, on a clock that only moves when it is told to.
-/// Objects are named as for Scenes::Find: "Play", or "StartScreen/Play" where that is ambiguous.
+/// Runs the real engine and renderer, offscreen unless asked otherwise, in a fresh data folder, on a clock that only
+/// moves when it is told to. Objects are named as for Scenes::Find: "Play", or "StartScreen/Play" where that is
+/// ambiguous.
 class Harness {
 public:
     static constexpr float FRAME = 1.0f / 60;
