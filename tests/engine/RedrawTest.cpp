@@ -9,6 +9,7 @@
 namespace {
 
 using namespace Engine;
+using Testing::GreatestDifference;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
@@ -109,16 +110,9 @@ private:
     }
     bool KeepsScreen() const override { return keeps; }
 
-    std::shared_ptr<GraphicsDevice> m_real = Platform::CreateGlesDevice([] {}, [] { return true; });
+    std::shared_ptr<GraphicsDevice> m_real =
+        Platform::CreateGlesDevice({.useContext = [] {}, .keepsPicture = [] { return true; }});
 };
-
-int GreatestDifference(const Bitmap& a, const Bitmap& b) {
-    int greatest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        greatest = std::max(greatest, std::abs(a.pixels[i] - b.pixels.at(i)));
-    }
-    return greatest;
-}
 
 TEST(Redrawing, AKeptScreenDrawsOnlyWhatChangedAndShowsWhatAWholeRedrawWould) {
     Testing::Harness harness({.screenSize = {400, 400}});

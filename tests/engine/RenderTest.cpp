@@ -8,6 +8,7 @@
 namespace {
 
 using namespace Engine;
+using Testing::GreatestDifference;
 
 constexpr Colour RED{1, 0, 0};
 constexpr Colour GREEN{0, 1, 0};
@@ -31,14 +32,6 @@ void ExpectPixels(const Bitmap& picture, std::initializer_list<Probe> probes) {
         EXPECT_LT(Distance(seen, probe.colour), 0.02f)
             << probe.what << " is " << seen.r << ", " << seen.g << ", " << seen.b << ", " << seen.a;
     }
-}
-
-int GreatestDifference(const Bitmap& a, const Bitmap& b) {
-    int greatest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        greatest = std::max(greatest, std::abs(a.pixels[i] - b.pixels.at(i)));
-    }
-    return greatest;
 }
 
 /// A black screen of 400 x 400 pixels, on which a canvas unit and a world unit are both one pixel.

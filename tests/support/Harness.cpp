@@ -273,4 +273,12 @@ void Harness::SavePng(const std::filesystem::path& file) {
     std::ofstream(file, std::ios::binary) << Engine::Services::Get<Engine::ImageCodec>().EncodePng(Screenshot());
 }
 
+int GreatestDifference(const Engine::Bitmap& a, const Engine::Bitmap& b) {
+    int greatest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        greatest = std::max(greatest, std::abs(a.pixels[i] - b.pixels.at(i)));
+    }
+    return greatest;
+}
+
 } // namespace Testing

@@ -19,6 +19,9 @@ class StandInAdNetwork;
 
 namespace Testing {
 
+/// The most that any channel of any pixel differs by between two pictures of one size.
+int GreatestDifference(const Engine::Bitmap& a, const Engine::Bitmap& b);
+
 struct HarnessOptions {
     std::string scene;         ///< The first scene; "Boot" is the game. Empty starts with nothing loaded.
     std::string configuration; ///< The text of a configuration file.

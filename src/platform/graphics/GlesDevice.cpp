@@ -136,8 +136,7 @@ private:
 
 class GlesDevice final : public Engine::GraphicsDevice {
 public:
-    GlesDevice(Engine::Action useContext, std::function<bool()> keepsScreen)
-        : m_useContext(std::move(useContext)), m_keepsScreen(std::move(keepsScreen)) {}
+    explicit GlesDevice(GlesContext context) : m_context(std::move(context)) {}
 
     std::unique_ptr<DeviceTexture> CreateTexture(glm::ivec2 size) override {
         Prepare();
@@ -154,14 +153,14 @@ public:
     Bitmap Read(const DeviceTexture* texture, glm::ivec2 corner, glm::ivec2 size) override {
         Prepare();
         Bitmap block = Bitmap::Filled(size.x, size.y, Engine::Colour::Clear());
-        glBindFramebuffer(GL_FRAMEBUFFER, GlesTexture::FramebufferOf(texture));
+        glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(texture));
         glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, block.pixels.data());
         return block;
     }
 
     void Draw(const Engine::RenderPass& pass) override {
         Prepare();
-        glBindFramebuffer(GL_FRAMEBUFFER, GlesTexture::FramebufferOf(pass.target));
+        glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(pass.target));
         glViewport(0, 0, pass.size.x, pass.size.y);
         if (const auto& scissor = pass.scissor) {
             glEnable(GL_SCISSOR_TEST);
@@ -183,7 +182,7 @@ public:
         }
     }
 
-    bool KeepsScreen() const override { return m_keepsScreen(); }
+    bool KeepsScreen() const override { return m_context.keepsPicture && m_context.keepsPicture(); }
 
     void Dispatch(const std::string& text, const Engine::KernelInputs& inputs, glm::ivec3 groups) override {
         Prepare();
@@ -216,8 +215,15 @@ public:
     }
 
 private:
+    GLuint FramebufferOf(const DeviceTexture* target) const {
+        if (target) {
+            return GlesTexture::FramebufferOf(target);
+        }
+        return m_context.framebuffer ? m_context.framebuffer() : 0;
+    }
+
     void Prepare() {
-        m_useContext();
+        m_context.useContext();
         if (m_vertexArray != 0) {
             return;
         }
@@ -245,8 +251,7 @@ private:
         }
     }
 
-    Engine::Action m_useContext;
-    std::function<bool()> m_keepsScreen;
+    GlesContext m_context;
     GLuint m_vertexArray = 0;
     std::array<std::optional<GLuint>, Engine::Shading::COMBINATIONS> m_drawingPrograms;
     std::map<std::string, GLuint> m_kernels;
@@ -254,8 +259,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<Engine::GraphicsDevice> CreateGlesDevice(Engine::Action useContext, std::function<bool()> keepsScreen) {
-    return std::make_shared<GlesDevice>(std::move(useContext), std::move(keepsScreen));
+std::shared_ptr<Engine::GraphicsDevice> CreateGlesDevice(GlesContext context) {
+    return std::make_shared<GlesDevice>(std::move(context));
 }
 
 } // namespace Platform

@@ -95,14 +95,19 @@ glm::ivec2 NativeWindow::PointSize() const {
     return glm::max(size, 1);
 }
 
-bool NativeWindow::KeepsPicture() const {
-    return IsOffscreen();
+bool NativeWindow::KeepsPicture() {
+    return IsOffscreen() || m_picture.Holds(PixelSize());
+}
+
+unsigned NativeWindow::ScreenFramebuffer() {
+    return IsOffscreen() ? 0 : m_picture.Framebuffer(PixelSize());
 }
 
 void NativeWindow::Present() {
     if (IsOffscreen()) {
         glFinish();
     } else {
+        m_picture.CopyToWindow();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         SDL_GL_SwapWindow(Handle());
     }

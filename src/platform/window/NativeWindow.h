@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/SdlSurface.h"
+#include "platform/window/KeptPicture.h"
 #include "platform/window/Window.h"
 
 namespace Platform {
@@ -21,9 +22,13 @@ public:
 
     void Present();
 
-    /// True when what is drawn stays until it is drawn over, which holds for the offscreen driver's single buffer. A
-    /// window's buffers are swapped, and keep nothing that can be relied on.
-    bool KeepsPicture() const;
+    /// True when what was drawn on the screen is still there, to be drawn over where it changes. The offscreen driver's
+    /// single buffer keeps it. A window's buffers are swapped and keep nothing that can be relied on, so its picture is
+    /// kept in a framebuffer of the game's own; this is false once each time that is made anew.
+    bool KeepsPicture();
+
+    /// Where the screen's picture is drawn and read: 0 is the window's own framebuffer.
+    unsigned ScreenFramebuffer();
 
 private:
     /// Keeps SDL's video subsystem running.
@@ -37,6 +42,7 @@ private:
     Video m_video;
     SdlPointer<SDL_Window, &SDL_DestroyWindow> m_window;
     SdlPointer<void, &SDL_GL_DeleteContext> m_context;
+    KeptPicture m_picture; ///< Unused offscreen.
 };
 
 } // namespace Platform

@@ -75,7 +75,8 @@ public:
         }
     }
 
-    bool KeepsPicture() const { return m_native && m_native->KeepsPicture(); }
+    bool KeepsPicture() { return m_native && m_native->KeepsPicture(); }
+    unsigned ScreenFramebuffer() { return m_native ? m_native->ScreenFramebuffer() : 0; }
 
     void Present() override {
         if (m_native) {
@@ -178,7 +179,9 @@ std::shared_ptr<Window> OpenWindow(const WindowOptions& options) {
     auto window = std::make_shared<SdlWindow>(options);
     Engine::Services::Provide<Engine::Display>(window);
     Engine::Services::Provide<Engine::GraphicsDevice>(
-        CreateGlesDevice([window] { window->Open(); }, [window] { return window->KeepsPicture(); }));
+        CreateGlesDevice({.useContext = [window] { window->Open(); },
+                          .keepsPicture = [window] { return window->KeepsPicture(); },
+                          .framebuffer = [window] { return window->ScreenFramebuffer(); }}));
     Engine::Services::Provide<Engine::ImageCodec>(std::make_shared<SdlImageCodec>());
     return window;
 }
