@@ -2,8 +2,11 @@
 #include "engine/render/ComputeShader.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
 #include "support/Harness.h"
+
+#include <set>
 
 namespace {
 
@@ -166,6 +169,34 @@ TEST_F(Rendering, ManyShapesAndStampsShareFewDrawCallsEvenWhenTheAtlasFillsUp) {
     EXPECT_LE(Renderer::DrawCallCount() - before, 4);
     ExpectPixels(target.Read(),
                  {{"the first stamp", 50, 50, RED}, {"the last stamp", 350, 350, GREEN}, {"a card", 310, 350, BLUE}});
+}
+
+TEST_F(Rendering, AnAtlasRefilledTwiceInOnePictureKeepsWhatWasDrawnFromItAndLaterAtlasesAreReused) {
+    Texture target(450, 450);
+    std::vector<std::weak_ptr<const Texture>> atlases; // Keeps their addresses from being taken by later ones.
+    std::set<const Texture*> later;
+    // The first two pictures fill the atlas twice; each later one fills about one atlas.
+    for (int frame = 0; frame < 7; ++frame) {
+        Painter painter;
+        painter.Begin(target.Size(), Colour::Black());
+        const int stamps = frame < 2 ? 80 : 36;
+        for (int i = 0; i < stamps; ++i) {
+            const Vector2 corner = Vector2(i % 9, i / 9) * 50.0f;
+            const std::uint64_t key = 7'000 + 100 * frame + i;
+            const auto rasterise = [i] { return Bitmap::Filled(300, 300, i == 0 ? RED : GREEN); };
+            painter.DrawStamp(Rect::Between(corner, corner + 45.0f), Colour::White(), key, rasterise);
+            const std::shared_ptr<const Texture>& atlas = PictureCache::Instance().Stamp(key, rasterise).texture;
+            atlases.push_back(atlas);
+            if (frame >= 2) {
+                later.insert(atlas.get());
+            }
+        }
+        painter.End(&target);
+        const Vector2 last = Vector2((stamps - 1) % 9, (stamps - 1) / 9) * 50.0f + 20.0f;
+        ExpectPixels(target.Read(), {{"the first stamp", 20, 20, RED},
+                                     {"the last stamp", static_cast<int>(last.x), static_cast<int>(last.y), GREEN}});
+    }
+    EXPECT_LE(later.size(), 3U);
 }
 
 TEST_F(Rendering, AStretchedPictureFadesOutWithoutADarkFringe) {

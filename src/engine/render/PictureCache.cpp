@@ -130,7 +130,15 @@ void PictureCache::ReplaceAtlas() {
     // An atlas that filled up quickly may be too small for what is on the screen at once.
     const bool crowded = m_atlas && (m_atlas->Width() == LARGE_ATLAS || Time::UnscaledNow() - m_atlasBegun < 1);
     const int side = crowded || Screen::Width() * Screen::Height() > LARGE_SCREEN_PIXELS ? LARGE_ATLAS : SMALL_ATLAS;
-    m_atlas = std::make_shared<Texture>(side, side);
+    // The driver may keep a deleted texture's storage for a while, so that how much memory an atlas takes would
+    // depend on when it was let go. The one replaced is kept instead, and cleared for the next replacement.
+    std::shared_ptr<Texture> next = std::exchange(m_spareAtlas, std::move(m_atlas));
+    if (next && next->Width() == side && next.use_count() == 1) {
+        next->Fill(Colour::Clear());
+    } else {
+        next = std::make_shared<Texture>(side, side);
+    }
+    m_atlas = std::move(next);
     m_atlasBegun = Time::UnscaledNow();
     m_cursor = {0, 0};
     m_rowHeight = 0;

@@ -42,6 +42,7 @@ private:
     void ReplaceAtlas();
 
     std::shared_ptr<Texture> m_atlas;
+    std::shared_ptr<Texture> m_spareAtlas; ///< The one before, unless something else still draws with it.
     double m_atlasBegun = 0;
     glm::ivec2 m_cursor{0};
     int m_rowHeight = 0;
