@@ -36,7 +36,7 @@ struct HarnessOptions {
     /// Each frame is drawn and finished as on a screen. Otherwise the screen is only drawn for a screenshot, which is
     /// far quicker.
     bool drawEveryFrame = false;
-    bool onDisplay = false; ///< Draws in a real window on the display instead of offscreen.
+    bool onDisplay = false;           ///< Draws in a real window on the display instead of offscreen.
     std::filesystem::path dataFolder; ///< One that outlives the harness; empty gives a fresh one of its own.
 
     /// Runs at each start, once the services exist and before the first scene is loaded.
