@@ -18,15 +18,33 @@ constexpr std::string_view REPLY_FLOAT_MARKS = ".e";
 
 constexpr std::size_t LONGEST_INT32 = 11;
 
-bool ParseFloat(std::string_view text, Json::Value& value) {
-    if (const auto number = Engine::Strings::Parse<float>(text)) {
-        value = *number;
-        return true;
+/// The power of ten of the first significant digit of a float's text: 2 for "123.4", -3 for "0.005", 1 for "5e0".
+double LeadingPower(std::string_view text) {
+    const std::size_t exponentAt = std::min(text.find_first_of("eE"), text.size());
+    const std::string_view mantissa = text.substr(0, exponentAt);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = std::min(mantissa.find_first_of("123456789"), mantissa.size());
+    const double digitsPower =
+        first < point ? static_cast<double>(point - first - 1) : -static_cast<double>(first - point);
+    if (exponentAt == text.size()) {
+        return digitsPower;
     }
-    // Too small for a float is zero; too large is an error.
-    const auto wide = Engine::Strings::Parse<double>(text);
-    value = 0.0f;
-    return wide && std::abs(*wide) < 1;
+    // An exponent beyond even a double's range still says by its sign which way the number is out of range.
+    const std::string_view exponent = text.substr(exponentAt + 1);
+    const double infinite = exponent.starts_with('-') ? -HUGE_VAL : HUGE_VAL;
+    return digitsPower + Engine::Strings::Parse<double>(exponent).value_or(infinite);
+}
+
+bool ParseFloat(std::string_view text, Json::Value& value) {
+    float number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (stop != end) {
+        return false;
+    }
+    // Too small for a float is zero, however far it is beyond a double's range too; too large is an error.
+    value = error == std::errc() ? number : 0.0f;
+    return error == std::errc() || (error == std::errc::result_out_of_range && LeadingPower(text) < 0);
 }
 
 bool ParseInteger(std::string_view text, Json::Value& value) {
