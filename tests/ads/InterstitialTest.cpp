@@ -239,6 +239,19 @@ TEST_F(Interstitials, EachCoolDownMustBeExceeded) {
     EXPECT_TRUE(Ads().CanShowIntersitial(RESULTS));
 }
 
+TEST_F(Interstitials, AGateMadeLaterKeepsTheCoolDownsOfEarlierAds) {
+    Settings().interstitialGlobalCoolDown = 60'000;
+    Settings().rewardAdInterstitialCooldown = 10'000;
+    AdEvents::SendInterstitialAdShownEvent(RESULTS);
+    const LmAds::AdsCheckCanShow later;
+    m_app.SkipTime(60'000);
+    EXPECT_FALSE(later.CanShowAnyInterstitial());
+    m_app.SkipTime(1);
+    EXPECT_TRUE(later.CanShowAnyInterstitial());
+    AdEvents::SendRewardAdShownEvent(RESULTS);
+    EXPECT_FALSE(LmAds::AdsCheckCanShow().CanShowAnyInterstitial());
+}
+
 TEST_F(Interstitials, OnlyTheFirstRuleForALocationCountsAndWithoutSettingsNoneShows) {
     auto& rules = Settings().interstitialLocationSettings;
     rules.push_back(std::make_shared<InterstitialLocation>());

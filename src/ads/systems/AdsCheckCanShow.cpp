@@ -32,8 +32,8 @@ AdsCheckCanShow::AdsCheckCanShow() {
 bool AdsCheckCanShow::CanShowAnyInterstitial() const {
     const auto settings = Lumora::GetGameSettings()->adSettings;
     return settings && AreStartDelaysOver(*settings) &&
-           HasCooledDown(m_timeSinceLastRewardAd, settings->rewardAdInterstitialCooldown) &&
-           HasCooledDown(m_timeSinceLastInterstitial, GetInterstitialGlobalCoolDown());
+           HasCooledDown(*m_timeSinceLastRewardAd, settings->rewardAdInterstitialCooldown) &&
+           HasCooledDown(*m_timeSinceLastInterstitial, GetInterstitialGlobalCoolDown());
 }
 
 std::int64_t AdsCheckCanShow::GetInterstitialGlobalCoolDown() {
@@ -58,19 +58,19 @@ bool AdsCheckCanShow::CanShowInterstitialAtLocation(const std::string& location)
     if (rule == rules.end() || !(*rule)->canShow) {
         return false;
     }
-    const auto last = m_timeSinceLastInterstitialAtLocation.find(location);
-    return last == m_timeSinceLastInterstitialAtLocation.end() || HasCooledDown(last->second, (*rule)->cooldown);
+    const auto last = m_timeSinceLastInterstitialAtLocation->find(location);
+    return last == m_timeSinceLastInterstitialAtLocation->end() || HasCooledDown(last->second, (*rule)->cooldown);
 }
 
 void AdsCheckCanShow::UpdateLastInterstialAdTime(const std::string& location) {
     if (!location.empty()) {
-        m_timeSinceLastInterstitial = TimeUtils::GetEpochTimeMills();
-        m_timeSinceLastInterstitialAtLocation[location] = m_timeSinceLastInterstitial;
+        *m_timeSinceLastInterstitial = TimeUtils::GetEpochTimeMills();
+        (*m_timeSinceLastInterstitialAtLocation)[location] = *m_timeSinceLastInterstitial;
     }
 }
 
 void AdsCheckCanShow::UpdateLastRewardAdTime(const std::string& /*location*/) {
-    m_timeSinceLastRewardAd = TimeUtils::GetEpochTimeMills();
+    *m_timeSinceLastRewardAd = TimeUtils::GetEpochTimeMills();
 }
 
 } // namespace LmAds

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RunStatic.h"
 
 #include <cstdint>
 #include <map>
@@ -27,10 +28,11 @@ private:
     void UpdateLastInterstialAdTime(const std::string& location);
     void UpdateLastRewardAdTime(const std::string& location);
 
-    // When each last ended, on the calendar clock.
-    std::int64_t m_timeSinceLastRewardAd = 0;
-    std::int64_t m_timeSinceLastInterstitial = 0;
-    std::map<std::string, std::int64_t> m_timeSinceLastInterstitialAtLocation;
+    // When each last ended, on the calendar clock. Every gate reads the same clock, so a gate made later still knows
+    // of the interstitials shown before it.
+    static inline Engine::RunStatic<std::int64_t> m_timeSinceLastRewardAd;
+    static inline Engine::RunStatic<std::int64_t> m_timeSinceLastInterstitial;
+    static inline Engine::RunStatic<std::map<std::string, std::int64_t>> m_timeSinceLastInterstitialAtLocation;
 };
 
 } // namespace LmAds
