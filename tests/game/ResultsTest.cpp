@@ -53,6 +53,25 @@ TEST_F(Results, ScoresCountUpWithoutOvershootingAndRowsSortIntoPlaces) {
     EXPECT_EQ(game.TextOf("Ribbon/Place"), "2nd");
 }
 
+TEST_F(Results, TheBarShowsOneStepPastTheAwardBeforeItGivesIt) {
+    ASSERT_GE(XPManager::GetXPToCompleteNextLevel(), 70);
+    AwaitChoice(60);
+    game.Tap("Claim");
+    Names frames;
+    while (XPManager::GetCurrentXP() == 0 && frames.size() < 20) {
+        game.Step(1, 0.25f);
+        const float fill = game.Get<Engine::Image>("LevelTrack/Fill").FillAmount();
+        const auto shown = Engine::RoundToInt(fill * static_cast<float>(XPManager::GetXPToCompleteNextLevel()));
+        if (game.IsShown("LevelTrack/Award")) {
+            frames.push_back(fmt::format("{} {}", shown, game.TextOf("LevelTrack/Award/Amount")));
+        } else if (XPManager::GetCurrentXP() > 0) {
+            frames.push_back(fmt::format("{} given", shown));
+        }
+    }
+    EXPECT_THAT(frames, ElementsAre("10 50", "20 40", "30 30", "40 20", "50 10", "60 0", "70 0", "60 given"));
+    EXPECT_EQ(XPManager::GetCurrentXP(), 60);
+}
+
 TEST_F(Results, AWinThrowsConfettiAndMakesTheOpponentsStronger) {
     AwaitChoice(80);
     EXPECT_TRUE(game.IsShown("ConfettiLeft"));

@@ -45,28 +45,41 @@ void LevelBar::GiveXP(int xp, float delay) {
 
 Engine::Routine LevelBar::DelayStartGive(float delay) {
     co_await Engine::Seconds(delay);
-    if (m_xpToGive > 0) {
-        Lumora::TriggerHapticsBurst(HAPTIC_PULSES, HAPTIC_GAP, HapticsManager::HapticType::MEDIUM);
-        Engine::Routine fill = FillBar();
-        co_await fill;
+    if (m_xpToGive <= 0) {
+        Finish();
+        co_return;
     }
-    Engine::SetActive(m_percentGroup, false);
-    XPManager::AwardXp(m_xpToGive);
+    Lumora::TriggerHapticsBurst(HAPTIC_PULSES, HAPTIC_GAP, HapticsManager::HapticType::MEDIUM);
+    Engine::Routine fill = FillBar();
+    co_await fill;
 }
 
+/// The bar tests before it steps, so it shows one step past the award before it settles on it and finishes.
 Engine::Routine LevelBar::FillBar() {
-    const auto start = static_cast<float>(XPManager::GetCurrentXP());
+    auto currentBarTarget = static_cast<float>(XPManager::GetCurrentXP());
+    const int targetXP = Engine::SaturatingAdd(XPManager::GetCurrentXP(), m_xpToGive);
     const auto barMax = static_cast<float>(XPManager::GetXPToCompleteNextLevel());
-    const auto award = static_cast<float>(m_xpToGive);
-    Engine::SetActive(m_percentGroup, true);
-    float given = 0;
-    while (given <= award && start + given <= barMax) {
-        ShowFill(Engine::Ratio(start + given, barMax));
-        m_percent->SetText(std::to_string(Engine::RoundToInt(award - given)));
+    auto bubbleValue = static_cast<float>(m_xpToGive);
+    for (bool canUpdate = true; canUpdate;) {
         co_await Engine::NextFrame();
-        given += Engine::Time::DeltaTime() * award / TIME_FOR_BAR;
+        Engine::SetActive(m_percentGroup, true);
+        if (currentBarTarget <= static_cast<float>(targetXP) && currentBarTarget <= barMax) {
+            const float step = Engine::Time::DeltaTime() * static_cast<float>(m_xpToGive) / TIME_FOR_BAR;
+            currentBarTarget += step;
+            bubbleValue -= step;
+        } else {
+            currentBarTarget = static_cast<float>(targetXP);
+            canUpdate = false;
+            Finish();
+        }
+        ShowFill(Engine::Ratio(currentBarTarget, barMax));
+        m_percent->SetText(std::to_string(std::max(Engine::RoundToInt(bubbleValue), 0)));
     }
-    ShowFill(Engine::Ratio(start + award, barMax));
+}
+
+void LevelBar::Finish() {
+    Engine::SetActive(m_percentGroup, false);
+    XPManager::AwardXp(m_xpToGive);
 }
 
 void LevelBar::ShowFill(float share) {

@@ -20,6 +20,7 @@ private:
     void OnCreate() override;
     Engine::Routine DelayStartGive(float delay);
     Engine::Routine FillBar();
+    void Finish();
     void ShowFill(float share);
 
     Engine::Ref<Engine::Image> m_imageBarFill;
