@@ -228,12 +228,17 @@ void PlayQuickRound(Bench::Game& game) {
     ClaimAndGoHome(game);
 }
 
+struct Settled {
+    double residentMb = 0;
+    double anonymousMb = 0;
+};
+
 /// What stays in memory on the home screen, once the pictures that it no longer shows have been let go and the
 /// allocator has handed back what is free. Without this, what a round leaves to be released swamps any leak.
-double SettledResidentMb(Bench::Game& game) {
+Settled SettledMemory(Bench::Game& game) {
     game.Harness().Run(SETTLE_SECONDS);
     malloc_trim(0);
-    return Bench::ResidentMb();
+    return {.residentMb = Bench::ResidentMb(), .anonymousMb = Bench::AnonymousMb()};
 }
 
 int Measure() {
@@ -264,16 +269,18 @@ int Measure() {
         worst.push_back(WorstFrameOfLoop(game));
     }
 
-    double growthStart = 0;
+    Settled growthStart;
     for (int played = 2 + LOOPS; played <= GROWTH_TO; ++played) {
         PlayQuickRound(game);
         if (played == GROWTH_FROM) {
-            growthStart = SettledResidentMb(game);
+            growthStart = SettledMemory(game);
         }
     }
-    const double growthEnd = SettledResidentMb(game);
-    fmt::print(stderr, "game: {:.1f} MB after round {}, {:.1f} MB after round {}\n", growthStart, GROWTH_FROM,
-               growthEnd, GROWTH_TO);
+    const Settled growthEnd = SettledMemory(game);
+    fmt::print(stderr,
+               "game: {:.1f} MB ({:.1f} anonymous) after round {}, {:.1f} MB ({:.1f} anonymous) after round {}\n",
+               growthStart.residentMb, growthStart.anonymousMb, GROWTH_FROM, growthEnd.residentMb,
+               growthEnd.anonymousMb, GROWTH_TO);
 
     Bench::Report("start_vs_floor", Bench::Median(gameStarts) / Bench::Median(floorStarts));
     Bench::Report("frame_vs_floor", frame / floorFrame);
@@ -283,7 +290,8 @@ int Measure() {
                   MedianAround(round.frames, LONG_STROKE).first / MedianAround(round.frames, SHORT_STROKE).first);
     Bench::Report("worst_frame_ms", Bench::Median(worst));
     Bench::Report("rss_over_floor_mb", round.peakMb - floorPeak);
-    Bench::Report("rss_growth_mb", growthEnd - growthStart);
+    Bench::Report("rss_growth_mb", growthEnd.residentMb - growthStart.residentMb);
+    Bench::Report("heap_growth_mb", growthEnd.anonymousMb - growthStart.anonymousMb);
     return EXIT_SUCCESS;
 }
 

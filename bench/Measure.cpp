@@ -55,6 +55,11 @@ double PeakResidentMb() {
     return StatusMb("VmHWM");
 }
 
+double AnonymousMb() {
+    // RssAnon is VmRSS less the file-backed and shared-memory pages (RssFile, RssShmem).
+    return StatusMb("RssAnon");
+}
+
 bool ResetPeakResident() {
     // Writing 5 to clear_refs sets the peak back to what is resident now.
     std::ofstream clear("/proc/self/clear_refs");

@@ -30,6 +30,10 @@ double ProcessCpuMs();
 double ResidentMb();
 double PeakResidentMb();
 
+/// The resident part of the heap, the stacks and the other anonymous mappings: what a leak grows, and what a font or
+/// an image file paging in from its mapping does not.
+double AnonymousMb();
+
 /// Forgets the peak, so that the next PeakResidentMb covers only what follows. False when the system does not allow it.
 bool ResetPeakResident();
 
