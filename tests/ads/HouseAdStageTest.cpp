@@ -7,6 +7,8 @@
 #include "engine/io/Files.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/media/WebEngine.h"
+#include "engine/media/WebView.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Time.h"
 
 #include <fmt/format.h>
@@ -214,6 +216,60 @@ TEST_F(HouseAdStageTest, APageIsSkippedByItsButtonAndIsNotHeardAfterItsEnd) {
     m_app.Run(1.1f);
     EXPECT_THAT(m_events, ElementsAre("started", "finished"));
     EXPECT_EQ(Touches().size(), 3);
+}
+
+TEST_F(HouseAdStageTest, ACreativeGetsAnAnswerToEveryMraidCallAndBuildsItsButtons) {
+    const auto creative = Engine::Resources::Load<Engine::TextAsset>("Pages/EveryMraidCall");
+    ASSERT_TRUE(creative);
+    m_app.peer.SetContent("creative.html", creative->Text());
+    Plan({{"creative", {{.url = "creative.html"}}}});
+    ShowInterstitial();
+    std::map<std::string, std::string> seen;
+    m_app.Get<Engine::WebView>("AdWebView")
+        .MessageReceived.Subscribe(&m_listener, [&](const Engine::WebMessage& message) {
+            const std::string* name = message.arguments.Find("name");
+            const std::string* value = message.arguments.Find("value");
+            if (message.path == "seen" && name) {
+                seen[*name] = value ? Base64::Decode(*value).value_or("?") : "";
+            }
+        });
+    ASSERT_TRUE(WaitForPage([&] { return seen.contains("built"); }));
+
+    // The ad fills the view, which fills the screen.
+    const std::string size = R"("width":540,"height":960)";
+    const std::string rect = fmt::format(R"({{"x":0,"y":0,{}}})", size);
+    const std::map<std::string, std::string> expected = {
+        {"basics", R"({"version":"2.0","state":"default","placementType":"interstitial","isViewable":true})"},
+        {"supports", R"(["inlineVideo"])"},
+        {"sizes", fmt::format(R"({{"maxSize":{{{}}},"currentPosition":{},"defaultPosition":{}}})", size, rect, rect)},
+        {"screenSize", fmt::format("{{{}}}", size)},
+        {"expandProperties", fmt::format(R"([{{{0},"useCustomClose":false,"isModal":true}},)"
+                                         R"({{"width":300,"height":250,"useCustomClose":true,"isModal":true}},)"
+                                         R"({{"width":300,"height":250,"useCustomClose":false,"isModal":true}}])",
+                                         size)},
+        {"resizeProperties",
+         fmt::format(R"([{{{},"offsetX":0,"offsetY":0,"customClosePosition":"top-right","allowOffscreen":true}},)"
+                     R"({{"width":320,"height":50,"offsetX":0,"offsetY":10,)"
+                     R"("customClosePosition":"center","allowOffscreen":true}}])",
+                     size)},
+        {"orientationProperties", R"([{"allowOrientationChange":false,"forceOrientation":"portrait"},)"
+                                  R"({"allowOrientationChange":true,"forceOrientation":"none"}])"},
+        // What an interstitial cannot do, and properties that are not valid, are told as errors in the order made.
+        {"errors",
+         R"(["setExpandProperties","expand","expand","setResizeProperties","setResizeProperties","resize",)"
+         R"("setOrientationProperties","playVideo","storePicture","createCalendarEvent","addEventListener"])"},
+        {"threw", "[]"},
+        {"built", ""},
+    };
+    EXPECT_EQ(seen, expected);
+
+    // The creative's own button, beside its label.
+    constexpr Vector2 PLAY{150, 566};
+    ASSERT_TRUE(WaitForOverlay(0x0000FF));
+    EXPECT_TRUE(Shows(PLAY, 0x00AA00));
+    m_app.TapAt(PLAY);
+    ASSERT_TRUE(WaitForPage([&] { return m_events.size() > 1; }));
+    EXPECT_THAT(m_events, ElementsAre("started", "clicked"));
 }
 
 TEST_F(HouseAdStageTest, APageReachesNoLocalFile) {
