@@ -16,6 +16,12 @@ protected:
     WebClientTest() {
         m_plain.Get("/redirect", [](const auto& in, auto& out) { out.set_redirect(in.get_param_value("to")); });
         m_plain.Get("/large", [](const auto&, auto& out) { out.set_content(std::string(2 << 20, 'x'), "text/plain"); });
+        m_plain.Get("/short", [](const auto&, auto& out) {
+            out.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write("cut", 3);
+                return false;
+            });
+        });
         m_plain.Put("/echo",
                     [](const auto& in, auto& out) { out.set_content(in.body, in.get_header_value("X-Type")); });
         m_plainAddress = fmt::format("http://127.0.0.1:{}/", m_plain.bind_to_any_port("127.0.0.1"));
@@ -72,22 +78,34 @@ TEST_F(WebClientTest, TrustsOnlyTheConfiguredCertificate) {
     EXPECT_THAT(Fetch({m_fileAddress}).error, HasSubstr("certificate"));
 }
 
-TEST_F(WebClientTest, RefusesOtherSchemesAndMalformedOrOversizeExchanges) {
+TEST_F(WebClientTest, RefusesOtherSchemesAndMalformedExchanges) {
     const std::string localFile = "file://" + m_secure.CertificatePath().string();
-    const std::vector<std::pair<Engine::WebRequest, std::string>> cases{
-        {{localFile}, "Unsupported protocol"},
-        {{m_plainAddress + "redirect?to=" + localFile}, "Unsupported protocol"},
-        {{m_plainAddress + "redirect?to=ftp://127.0.0.1:1/"}, "Unsupported protocol"},
-        {{""}, "format"},
-        {{m_fileAddress, "GET", {{"A", "b\r\nInjected: c"}}}, "format"},
-        {{m_plainAddress + "large"}, "too large"},
+    const std::vector<std::tuple<Engine::WebRequest, std::string, int>> cases{
+        {{localFile}, "Unsupported protocol", 0},
+        {{m_plainAddress + "redirect?to=" + localFile}, "Unsupported protocol", 302},
+        {{m_plainAddress + "redirect?to=ftp://127.0.0.1:1/"}, "Unsupported protocol", 302},
+        {{""}, "format", 0},
+        {{m_fileAddress, "GET", {{"A", "b\r\nInjected: c"}}}, "format", 0},
     };
-    for (const auto& [request, error] : cases) {
+    for (const auto& [request, error, status] : cases) {
         const auto response = Fetch(request);
         EXPECT_THAT(response.error, HasSubstr(error)) << request.url;
-        EXPECT_EQ(response.status, 0);
-        EXPECT_EQ(response.body, "");
+        EXPECT_EQ(response.status, status) << request.url;
+        EXPECT_EQ(response.body, "") << request.url;
     }
+}
+
+TEST_F(WebClientTest, AnExchangeThatFailsPartWayKeepsItsStatusAndWhatArrivedWithinTheLimit) {
+    const auto cut = Fetch({m_plainAddress + "short"});
+    EXPECT_THAT(cut.error, HasSubstr("partial"));
+    EXPECT_EQ(cut.status, 200);
+    EXPECT_EQ(cut.body, "cut");
+
+    const auto large = Fetch({m_plainAddress + "large"});
+    EXPECT_THAT(large.error, HasSubstr("too large"));
+    EXPECT_EQ(large.status, 200);
+    EXPECT_THAT(large.body.size(), testing::AllOf(testing::Gt(0), testing::Le(1 << 20)));
+    EXPECT_EQ(large.body.find_first_not_of('x'), std::string::npos);
 }
 
 TEST_F(WebClientTest, AnErrorStatusKeepsItsBodyAndADroppedRequestIsNotRepeated) {

@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 
+#include "engine/runtime/Setting.h"
 #include "server/queue/Http.h"
 
 namespace {
@@ -109,6 +110,33 @@ TEST_F(Queue, ARequestWithoutAnAnswerIsSentUntilOneComes) {
     EXPECT_THAT(peer.Requests("pictoduel/levels"), SizeIs(6));
     EXPECT_THAT(outcome->replies, SizeIs(1));
     EXPECT_THAT(outcome->errors, IsEmpty());
+}
+
+TEST_F(Queue, AReplyThatBreaksOffOrOutgrowsTheLimitFailsOnceAndIsNotSentAgain) {
+    Engine::Configuration::Apply("network: {largestReplyMegabytes: 1}", "test");
+    const std::string padding(2 << 20, 'x');
+    const std::pair<StandIn::Script, std::string> CASES[] = {
+        {{.body = StandIn::ReplyBody("{}"), .cutShort = true, .times = ALWAYS}, "partial"},
+        {{.body = StandIn::ReplyBody(R"({"padding": ")" + padding + R"("})"), .times = ALWAYS}, "too large"},
+    };
+    std::vector<std::shared_ptr<Outcome>> outcomes;
+    for (const auto& [script, error] : CASES) {
+        Server::Request request = Probe();
+        request.method = "POST";
+        request.uriObject = std::to_string(outcomes.size());
+        peer.AddScript("probe/" + request.uriObject, script);
+        outcomes.push_back(Ask(request));
+    }
+    ASSERT_TRUE(harness.Settle());
+    harness.Run(5);
+
+    EXPECT_EQ(peer.Requests("probe").size(), outcomes.size());
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        ASSERT_THAT(outcomes[i]->errors, SizeIs(1)) << "case " << i;
+        EXPECT_THAT(outcomes[i]->replies, IsEmpty()) << "case " << i;
+        EXPECT_EQ(outcomes[i]->Code(), 200) << "case " << i;
+        EXPECT_THAT(*Json::Find<std::string>(outcomes[i]->errors[0], "status"), testing::HasSubstr(CASES[i].second));
+    }
 }
 
 TEST_F(Queue, AServerThatIsStillProcessingIsLeftAloneForThirtySeconds) {

@@ -86,7 +86,16 @@ void Exchange(const HttpsListener::Handler& handler, const httplib::Request& req
     if (answer->status != 200) {
         response.status = answer->status;
     }
-    response.set_content(answer->body, answer->contentType);
+    if (!answer->cutShort) {
+        response.set_content(answer->body, answer->contentType);
+        return;
+    }
+    // The length announced is the whole body's, so the client sees the reply break off.
+    const auto sendHalf = [body = answer->body](std::size_t, std::size_t, httplib::DataSink& sink) {
+        sink.write(body.data(), body.size() / 2);
+        return false;
+    };
+    response.set_content_provider(answer->body.size(), answer->contentType, sendHalf);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ struct HttpResponse {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    /// Sends the headers and half the body, then closes the connection.
+    bool cutShort = false;
 };
 
 /// Keeps a loopback port from being handed to another program while nothing listens on it.

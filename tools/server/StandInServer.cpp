@@ -62,6 +62,7 @@ struct Server::State {
         if (stopping || script.dropConnection || script.loseReply) {
             return std::nullopt;
         }
+        response.cutShort = script.cutShort;
         return response;
     }
 

@@ -51,6 +51,8 @@ struct Script {
     bool dropConnection = false;
     /// Carries the request out, then closes the connection without an answer.
     bool loseReply = false;
+    /// Sends the answer's headers and half its body, then closes the connection.
+    bool cutShort = false;
     /// Keeps the answer back for this long.
     std::chrono::milliseconds delay{0};
     /// Keeps the answer back until `Server::ReleaseHeldReplies`.

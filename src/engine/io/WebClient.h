@@ -17,9 +17,9 @@ struct WebRequest {
 };
 
 struct WebResponse {
-    int status = 0;    ///< Zero when no reply came.
+    int status = 0;    ///< Of the last reply, also when the exchange failed after it began; zero when none came.
     std::string error; ///< Empty exactly when a whole reply came with a status below 400.
-    std::string body;
+    std::string body;  ///< What arrived, also of a reply that broke off or outgrew the client's limit.
     OrderedMap<std::string, std::string> headers; ///< Names are in lower case.
 
     bool Succeeded() const { return error.empty(); }

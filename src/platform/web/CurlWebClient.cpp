@@ -77,10 +77,13 @@ public:
         if (m_done || !m_result) {
             return;
         }
-        if (*m_result == CURLE_OK) {
+        // A failure keeps the status and the bytes that came before it, so that a caller can tell a reply that broke
+        // off from none at all.
+        if (m_easy) {
             ReadStatusAndHeaders();
-        } else {
-            m_response = {.error = m_tooLarge ? "The reply is too large" : curl_easy_strerror(*m_result)};
+        }
+        if (*m_result != CURLE_OK) {
+            m_response.error = TransportError();
         }
         Close();
         Engine::Guarded([this] { Engine::CallOnce(m_completion, m_response); });
@@ -173,6 +176,8 @@ private:
             m_response.headers[Engine::Strings::ToLower(header->name)] = header->value;
         }
     }
+
+    std::string TransportError() const { return m_tooLarge ? "The reply is too large" : curl_easy_strerror(*m_result); }
 
     void Close() {
         curl_multi_remove_handle(m_multi, m_easy.get());
