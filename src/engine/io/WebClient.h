@@ -48,7 +48,8 @@ public:
     virtual void Abort() = 0;
 };
 
-/// Non-blocking HTTP and HTTPS, and no other scheme, also after a redirect. Certificates are always verified.
+/// Non-blocking HTTP and HTTPS, and no other scheme, also after a redirect. Certificates are always verified, and a
+/// redirect never leads from HTTPS to plain HTTP.
 class WebClient : public Service {
 public:
     using Completion = std::function<void(const WebResponse&)>;

@@ -146,7 +146,22 @@ private:
         Set(CURLOPT_HTTPHEADER, m_headerLines.get());
     }
 
+    /// Runs before each request of the exchange goes out, the first and every redirect, once its connection is open.
+    /// A request that HTTPS has carried so far never falls back to plain HTTP, which would show its body to anyone.
+    bool MaySend() {
+        const char* scheme = Info<char*>(CURLINFO_SCHEME);
+        const bool isSecure = scheme && Engine::Strings::ToLower(scheme) == "https";
+        m_leftHttps = m_wasSecure && !isSecure;
+        m_wasSecure = m_wasSecure || isSecure;
+        return !m_leftHttps;
+    }
+
     void SetReceivers() {
+        const curl_prereq_callback maySend = [](void* self, char*, char*, int, int) {
+            return static_cast<Transfer*>(self)->MaySend() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+        };
+        Set(CURLOPT_PREREQFUNCTION, maySend);
+        Set(CURLOPT_PREREQDATA, this);
         const curl_write_callback receive = [](char* bytes, std::size_t, std::size_t count, void* self) {
             return static_cast<Transfer*>(self)->Append({bytes, count}) ? count : 0;
         };
@@ -177,7 +192,12 @@ private:
         }
     }
 
-    std::string TransportError() const { return m_tooLarge ? "The reply is too large" : curl_easy_strerror(*m_result); }
+    std::string TransportError() const {
+        if (m_tooLarge) {
+            return "The reply is too large";
+        }
+        return m_leftHttps ? "A redirect would leave HTTPS" : curl_easy_strerror(*m_result);
+    }
 
     void Close() {
         curl_multi_remove_handle(m_multi, m_easy.get());
@@ -195,6 +215,8 @@ private:
     std::int64_t m_receivedBytes = 0;
     std::int64_t m_announcedBytes = 0;
     bool m_tooLarge = false;
+    bool m_wasSecure = false;
+    bool m_leftHttps = false;
     bool m_done = false;
 };
 
