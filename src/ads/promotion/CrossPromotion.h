@@ -26,7 +26,6 @@ public:
     };
     using VisualDependencies = std::vector<VisualDependency>;
 
-    /// Fields: image, and the optional visualContainer and loadingSpinner.
     static void Describe(Engine::Fields<CrossPromotion>& fields);
 
     void Initialize(Engine::Ref<CrossPromotionLocation> crossPromotionLocation,
@@ -76,6 +75,7 @@ private:
     static inline Engine::RunStatic<int> s_instanceCount;
 
     Engine::Ref<Engine::RawImage> m_image;
+    // The container and the spinner are optional.
     Engine::Ref<Engine::SceneObject> m_visualContainer;
     Engine::Ref<LoadingSpinnerWidget> m_loadingSpinner;
 

@@ -61,7 +61,6 @@ private:
 /// its going counts as an interstitial for the other ads' cool-downs.
 class CrossPromotionInterstitialPopup final : public PopUpBase {
 public:
-    /// Fields: closeButtonTimerText, closeButtonIconObject, closeButtonTimerObject. Operations: PressedAdd, PressedX.
     static void Describe(Engine::Fields<CrossPromotionInterstitialPopup>& fields);
 
     /// The location may be empty.

@@ -7,7 +7,6 @@ namespace LmAnalytics {
 /// Counts an offer of a rewarded video when its object appears, or when a control tells it to.
 class RewardAdOfferedTrigger final : public Engine::Component {
 public:
-    /// Fields: triggerOnStart, triggerOnEnable. Operations: IncrementCounter.
     static void Describe(Engine::Fields<RewardAdOfferedTrigger>& fields);
 
     void IncrementCounter();

@@ -9,7 +9,6 @@ class Text;
 /// Fills its object's Text with the localised text of a key.
 class UITextLookup final : public Engine::Component {
 public:
-    /// Fields: stringKey. Operations: SetText.
     static void Describe(Engine::Fields<UITextLookup>& fields);
 
     /// Does nothing when the key is the one last looked up.

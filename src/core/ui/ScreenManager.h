@@ -30,7 +30,6 @@ constexpr std::string_view NamesOf(ScreenID) {
 /// Base of the game's full-screen views.
 class Screen : public Engine::Component {
 public:
-    /// Fields: screenID, uiAnimator. Operations: OnBackPressed, OnBlackClicked.
     static void Describe(Engine::Fields<Screen>& fields);
 
     ScreenID GetScreenID() const { return m_screenID; }

@@ -25,7 +25,6 @@ class ScreenStack : public MonoSingleton<Manager> {
 public:
     using ScreenRef = Engine::Ref<ScreenType>;
 
-    /// Fields: canvas.
     static void Describe(Engine::Fields<ScreenStack>& fields);
 
     void SetRootCanvas(Engine::Ref<Engine::Canvas> canvas) { m_canvas = std::move(canvas); }

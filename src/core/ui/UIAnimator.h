@@ -18,7 +18,6 @@ struct UIAnimState {
 /// What UIAnimator and AnimatorHelper share: an animator, its registered states, and watching a layer for their ends.
 class AnimatorDriver : public BaseBehaviour {
 public:
-    /// Fields: animator (by default this object's), animStates, continueAnimationOnEnable, turnOnAnimatorOnEnable.
     static void Describe(Engine::Fields<AnimatorDriver>& fields);
 
     const std::vector<UIAnimState>& GetAnimationList() const { return m_animStates; }
@@ -61,7 +60,7 @@ protected:
 private:
     const UIAnimState* FindState(std::string_view name) const;
 
-    Engine::Ref<Engine::Animator> m_animator;
+    Engine::Ref<Engine::Animator> m_animator; ///< This object's when the template names none.
     std::vector<UIAnimState> m_animStates;
     bool m_continueAnimationOnEnable = true;
     bool m_turnOnAnimatorOnEnable = true;

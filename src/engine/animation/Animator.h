@@ -14,7 +14,6 @@ class Animator final : public Component {
 public:
     using ParameterValue = std::variant<bool, int, float>;
 
-    /// Fields: default, states, parameters, speed, unscaledTime. Operations: Play, SetTrigger.
     static void Describe(Fields<Animator>& fields);
 
     bool HasState(std::string_view name) const;

@@ -9,8 +9,6 @@ namespace Engine {
 /// It draws no numbers from the game's random source.
 class Particles final : public Graphic {
 public:
-    /// Fields: count, colours, sprite, size, speed, lifetime (these three as [least, most]), direction, spread,
-    /// gravity, drag, duration, loop. Operations: Burst.
     static void Describe(Fields<Particles>& fields);
 
     /// Starts afresh.
@@ -27,6 +25,7 @@ private:
     int m_count = 40;
     std::vector<Colour> m_colours;
     Asset<Sprite> m_sprite;
+    // These three are [least, most].
     Vector2 m_size{24, 44};
     Vector2 m_speed{600, 2000};
     Vector2 m_lifetime{1.6f, 2.6f};

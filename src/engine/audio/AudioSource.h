@@ -12,7 +12,6 @@ class AudioSource final : public Component {
 public:
     static constexpr int SAMPLE_RATE = 44100;
 
-    /// Fields: clip, volume, pitch, looping.
     static void Describe(Fields<AudioSource>& fields);
 
     /// Plays a clip once, outside any mixer.

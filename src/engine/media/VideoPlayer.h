@@ -24,8 +24,7 @@ struct VideoClip {
 /// shows the same picture on every machine. Switching it off stops it.
 class VideoPlayer final : public Component {
 public:
-    /// Fields: clip, image (a RawImage that is given the texture), looping, muted. A clip is prepared at once, so that
-    /// its first picture shows, and then waits for Play.
+    /// A clip is prepared whenever the player is switched on, so that its first picture shows, and then waits for Play.
     static void Describe(Fields<VideoPlayer>& fields);
 
     /// Stops what was playing.
@@ -74,7 +73,7 @@ private:
     void QueueSound();
 
     Asset<VideoClip> m_clip;
-    Ref<RawImage> m_image;
+    Ref<RawImage> m_image; ///< Is given the texture.
     bool m_looping = false;
     bool m_muted = false;
 

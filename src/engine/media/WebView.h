@@ -30,7 +30,6 @@ struct WebTransition {
 /// visible. WebPage says what a page can do.
 class WebView final : public Component, public PointerHandler, private WebPageListener {
 public:
-    /// Fields: image (the RawImage that shows the page), spinner (on while it loads).
     static void Describe(Fields<WebView>& fields);
 
     Event<> PageStarted;
@@ -84,8 +83,8 @@ private:
     template <class... Args>
     void Announce(const Event<Args...>& event, std::type_identity_t<Args>... args);
 
-    Ref<RawImage> m_image;
-    Ref<SceneObject> m_spinner;
+    Ref<RawImage> m_image;      ///< Shows the page.
+    Ref<SceneObject> m_spinner; ///< On while a page loads.
 
     Ref<CanvasGroup> m_group;
     std::shared_ptr<Texture> m_texture;

@@ -8,7 +8,6 @@ namespace Engine {
 /// What solid and flat colliders share. A collider stops nothing: it can be asked about, and can be or enter a trigger.
 class ColliderBase : public Component {
 public:
-    /// Fields: isTrigger.
     static void Describe(Fields<ColliderBase>& fields);
 
     bool IsTrigger() const { return m_isTrigger; }
@@ -29,7 +28,6 @@ private:
 /// Base of the solid colliders.
 class Collider : public ColliderBase {
 public:
-    /// Fields: centre, isTrigger.
     static void Describe(Fields<Collider>& fields);
 
 protected:
@@ -41,7 +39,6 @@ private:
 
 class BoxCollider final : public Collider {
 public:
-    /// Fields: size.
     static void Describe(Fields<BoxCollider>& fields);
 
 private:
@@ -53,7 +50,6 @@ private:
 /// Stays round under an uneven scale, of which it takes the largest axis.
 class SphereCollider final : public Collider {
 public:
-    /// Fields: radius.
     static void Describe(Fields<SphereCollider>& fields);
 
     float Radius() const { return m_radius; }
@@ -67,7 +63,6 @@ private:
 /// The hull of its vertices. Unless it is marked `convex` it overlaps nothing.
 class MeshCollider final : public Collider {
 public:
-    /// Fields: vertices, convex.
     static void Describe(Fields<MeshCollider>& fields);
 
     bool IsConvex() const { return m_convex; }
@@ -82,7 +77,6 @@ private:
 /// Base of the flat colliders, which meet only one another, in the x-y plane and whatever their depth.
 class Collider2D : public ColliderBase {
 public:
-    /// Fields: offset, isTrigger.
     static void Describe(Fields<Collider2D>& fields);
 
 protected:
@@ -94,7 +88,6 @@ private:
 
 class CircleCollider2D final : public Collider2D {
 public:
-    /// Fields: radius.
     static void Describe(Fields<CircleCollider2D>& fields);
 
 private:

@@ -7,7 +7,6 @@ namespace Engine {
 /// Moves its object at a velocity, in each fixed step. There is no gravity, and contacts do not change its course.
 class Rigidbody final : public Component {
 public:
-    /// Fields: velocity, mass, drag (the share of the velocity that is lost each second).
     static void Describe(Fields<Rigidbody>& fields);
 
     Vector3 Velocity() const { return m_velocity; }
@@ -25,7 +24,7 @@ private:
     Vector3 m_velocity{0};
     Vector3 m_force{0};
     float m_mass = 1;
-    float m_drag = 0;
+    float m_drag = 0; ///< The share of the velocity that is lost each second.
 };
 
 /// Mixed into a component that wants to know when a collider of its object begins to overlap another, one of the two

@@ -12,7 +12,6 @@ class KeptView;
 /// "MainCamera" fills the screen; one with a target draws into that texture, and only what has changed since.
 class Camera final : public Component {
 public:
-    /// Fields: size, fit, fieldOfView (which makes it a perspective camera), background, mask, target.
     static void Describe(Fields<Camera>& fields);
 
     Camera();

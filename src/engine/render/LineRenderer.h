@@ -11,7 +11,6 @@ namespace Engine {
 /// object's space. An InkLayer may show it on the screen; otherwise it is sorted among the canvases and sprites.
 class LineRenderer final : public WorldRenderer {
 public:
-    /// Fields: points, width, widthCurve, worldSpace, and those of a WorldRenderer.
     static void Describe(Fields<LineRenderer>& fields);
 
     std::span<const Vector3> Points() const { return m_points; }

@@ -11,7 +11,6 @@ class Painter;
 /// A picture in the world, or a plain rectangle when it has no sprite.
 class SpriteRenderer final : public WorldRenderer {
 public:
-    /// Fields: sprite, size (in local units), and those of a WorldRenderer.
     static void Describe(Fields<SpriteRenderer>& fields);
 
     const Asset<Sprite>& GetSprite() const { return m_sprite; }
@@ -24,7 +23,7 @@ public:
 
 private:
     Asset<Sprite> m_sprite;
-    Vector2 m_size{1};
+    Vector2 m_size{1}; ///< In local units.
 };
 
 } // namespace Engine

@@ -14,7 +14,6 @@ struct Material {
 /// Base of the components that draw outside a canvas.
 class WorldRenderer : public Component {
 public:
-    /// Fields: colour, material, sortingLayer, sortingOrder.
     static void Describe(Fields<WorldRenderer>& fields);
 
     Colour GetColour() const { return m_colour; }

@@ -7,7 +7,6 @@ namespace Engine {
 /// A flat box that point queries can find. It is the object's rectangle unless it is given a size.
 class BoxCollider2D final : public Collider2D {
 public:
-    /// Fields: size.
     static void Describe(Fields<BoxCollider2D>& fields);
 
     /// The enabled collider at a world point that comes last in scene order, leaving out the ignore-raycast layer.

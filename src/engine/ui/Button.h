@@ -10,7 +10,6 @@ class Text;
 /// Base of the controls that can be pressed.
 class Selectable : public Component, public PointerHandler {
 public:
-    /// Fields: interactable.
     static void Describe(Fields<Selectable>& fields);
 
     /// False also when a canvas group above it says so.
@@ -24,7 +23,6 @@ private:
 /// Calls its operations when it is clicked, and squeezes its `face` while it is held.
 class Button final : public Selectable {
 public:
-    /// Fields: onClick, face.
     static void Describe(Fields<Button>& fields);
 
     /// Raised after the template's own operations.
@@ -53,8 +51,6 @@ private:
 /// A line of text that the player can edit. A press starts the editing; Enter or a press elsewhere ends it.
 class InputField final : public Selectable {
 public:
-    /// Fields: text (the Text that shows it), placeholder (shown while it is empty), characterLimit, onChanged,
-    /// onEndEdit. Both calls get the text as their argument.
     static void Describe(Fields<InputField>& fields);
 
     const std::string& GetText() const { return m_value; }
@@ -77,9 +73,10 @@ private:
     void EndEdit();
     void Show();
 
-    Ref<Text> m_text;
-    Ref<SceneObject> m_placeholder;
-    int m_characterLimit = 0; ///< Zero is no limit.
+    Ref<Text> m_text;               ///< Shows the value.
+    Ref<SceneObject> m_placeholder; ///< Shown while the value is empty.
+    int m_characterLimit = 0;       ///< Zero is no limit.
+    // Both are given the text as their argument.
     Call m_onChanged;
     Call m_onEndEdit;
     std::string m_value;

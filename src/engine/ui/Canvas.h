@@ -12,7 +12,6 @@ namespace Engine {
 /// only gives its graphics a sorting of their own.
 class Canvas final : public Component {
 public:
-    /// Fields: referenceResolution (1080 x 1920), inWorld, sortingLayer, sortingOrder.
     static void Describe(Fields<Canvas>& fields);
 
     RectTransform& GetRect() const { return *Object().GetRect(); }
@@ -64,7 +63,6 @@ private:
 /// Fades everything below it and can take it out of the pointer's reach.
 class CanvasGroup final : public Component {
 public:
-    /// Fields: alpha, interactable, blocksPointer.
     static void Describe(Fields<CanvasGroup>& fields);
 
     float Alpha() const { return m_alpha; }

@@ -28,7 +28,6 @@ struct Shadow {
 /// through their own rectangle and need no graphic.
 class Graphic : public Component {
 public:
-    /// Fields: colour, blocksPointer.
     static void Describe(Fields<Graphic>& fields);
 
     RectTransform& GetRect() const { return *Object().GetRect(); }

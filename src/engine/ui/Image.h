@@ -15,8 +15,6 @@ constexpr std::string_view NamesOf(Fill) {
 /// A sprite or, without one, a plain shape; either can have round corners, a border and a soft shadow.
 class Image final : public Graphic {
 public:
-    /// Fields: sprite, keepAspect, slice, radius, bottomColour, border {colour, width}, shadow {colour, offset, blur},
-    /// fill (none, horizontal, vertical or radial), fillAmount.
     static void Describe(Fields<Image>& fields);
 
     const Asset<Sprite>& GetSprite() const { return m_sprite; }
@@ -46,7 +44,6 @@ private:
 /// Shows a texture that may change, such as a video or a web page. Without one it draws nothing.
 class RawImage final : public Graphic {
 public:
-    /// Fields: keepAspect, radius.
     static void Describe(Fields<RawImage>& fields);
 
     const std::shared_ptr<const Texture>& GetTexture() const { return m_texture; }

@@ -13,7 +13,6 @@ namespace Engine {
 /// and moving, scaling or fading an ancestor costs nothing. World-space lines stay where they are in the world.
 class InkLayer final : public Graphic {
 public:
-    /// Fields: collects, radius.
     static void Describe(Fields<InkLayer>& fields);
 
     LayerMask Collects() const { return m_collects; }

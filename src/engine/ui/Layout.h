@@ -11,7 +11,6 @@ public:
     enum class Direction { ROW, COLUMN };
     enum class Align { START, CENTRE, END };
 
-    /// Fields: direction (row, column), spacing, align (start, centre, end).
     static void Describe(Fields<Layout>& fields);
 
     /// Places the children now, for a caller that cannot wait for the end of the frame.

@@ -30,7 +30,6 @@ protected:
 /// Lets a template answer pointer events.
 class PointerTrigger final : public Component, public PointerHandler {
 public:
-    /// Fields: onEnter, onExit, onDown, onUp, onClick.
     static void Describe(Fields<PointerTrigger>& fields);
 
 private:

@@ -20,9 +20,6 @@ constexpr std::string_view NamesOf(VerticalAlign) {
 /// Shaped, wrapped and aligned text in the game's font, with fall-back fonts for other scripts.
 class Text final : public Graphic {
 public:
-    /// Fields: text, size, bold, align (left, centre, right), verticalAlign (top, middle, bottom), wrap, autoFit,
-    /// minSize, lineSpacing, richText (<b> and <color=#RRGGBB> tags), outline {colour, width}, shadow {colour, offset},
-    /// icon (a sprite that stands before the text, in its colour).
     static void Describe(Fields<Text>& fields);
 
     const std::string& GetText() const { return m_text; }
@@ -92,10 +89,10 @@ private:
     bool m_autoFit = false;
     float m_minSize = 18;
     float m_lineSpacing = 1;
-    bool m_richText = false;
+    bool m_richText = false; ///< Reads <b> and <color=#RRGGBB> tags.
     Border m_outline;
     Shadow m_shadow;
-    Asset<Sprite> m_icon;
+    Asset<Sprite> m_icon; ///< Stands before the text, in its colour.
     bool m_caretVisible = false;
 
     mutable std::optional<TextLayout> m_shaped;

@@ -23,7 +23,6 @@ public:
 /// on unscaled time, so that they go on while the scene stands still.
 class CPIAnimationPlayer final : public Engine::Component {
 public:
-    /// Fields: gameObjects (the roots of what is driven), playStopTime (seconds of each ease).
     static void Describe(Engine::Fields<CPIAnimationPlayer>& fields);
 
     void Play(float seconds);
@@ -39,8 +38,8 @@ private:
     static Engine::Routine EaseSpeed(Engine::Ref<Engine::Animator> animator, float from, float to, float seconds);
     static Engine::Routine EaseTimeScale(float from, float to, float seconds);
 
-    std::vector<Engine::Ref<Engine::SceneObject>> m_gameObjects;
-    float m_playStopTime = 0;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_gameObjects; ///< The roots of what is driven.
+    float m_playStopTime = 0;                                    ///< The seconds of each ease.
     std::vector<Engine::Ref<Engine::Animator>> m_animators;
     std::vector<Engine::Ref<Timeline>> m_directors;
     std::vector<Engine::Ref<Engine::VideoPlayer>> m_videos;

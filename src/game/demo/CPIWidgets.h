@@ -6,7 +6,6 @@
 /// Shows the demonstration scene's completion panel when its sequence ends.
 class CPICanvas final : public Engine::Component {
 public:
-    /// Fields: levelCompleteScreen.
     static void Describe(Engine::Fields<CPICanvas>& fields);
 
 private:

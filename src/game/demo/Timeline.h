@@ -7,7 +7,6 @@
 /// scale of 0 holds it where it is, as pausing does.
 class Timeline final : public Engine::Component {
 public:
-    /// Fields: length (seconds), onEnd. Operations: Play, Pause.
     static void Describe(Engine::Fields<Timeline>& fields);
 
     /// Goes on from where it was paused, or from the beginning once it has ended.
@@ -22,7 +21,7 @@ public:
 private:
     void OnUpdate() override;
 
-    float m_length = 0;
+    float m_length = 0; ///< In seconds.
     Engine::Call m_onEnd;
     float m_time = 0;
     bool m_playing = false;

@@ -9,7 +9,6 @@ class Canvas;
 /// The game's entry: shows the home screen, or the tutorial until that has been completed.
 class ProjectPellatrix final : public Engine::Component {
 public:
-    /// Fields: canvas.
     static void Describe(Engine::Fields<ProjectPellatrix>& fields);
 
 private:

@@ -15,8 +15,6 @@ class Text;
 /// its drawing to the ranking, however far it got.
 class AutoDrawer final : public Engine::Component {
 public:
-    /// Fields: line (the template of a stroke), drawAreaParent (which holds the strokes), drawAreaScale (a rectangle
-    /// four recorded units across), nameField, background, stencil, layer (the first stroke's sorting order).
     static void Describe(Engine::Fields<AutoDrawer>& fields);
 
     /// Without `data` the opponent draws nothing and scores 0.
@@ -43,13 +41,13 @@ private:
     void Draw();
     void ReachPoint();
 
-    Engine::Asset<Engine::Template> m_line;
-    Engine::Ref<Engine::Transform> m_drawAreaParent;
-    Engine::Ref<Engine::RectTransform> m_drawAreaScale;
+    Engine::Asset<Engine::Template> m_line;             ///< The template of a stroke.
+    Engine::Ref<Engine::Transform> m_drawAreaParent;    ///< Holds the strokes.
+    Engine::Ref<Engine::RectTransform> m_drawAreaScale; ///< A rectangle four recorded units across.
     Engine::Ref<Engine::Text> m_nameField;
     Engine::Ref<Engine::Image> m_background;
     Engine::Ref<Engine::Image> m_stencil;
-    int m_layer = 2;
+    int m_layer = 2; ///< The first stroke's sorting order.
 
     std::string m_name;
     DrawingData::DrawingDataContainer m_data; ///< Scaled to this board.
@@ -70,11 +68,10 @@ class AutoDrawManager final : public Engine::Component {
 public:
     using Difficulty = DifficultyManager::Difficulty;
 
-    /// Fields: autoDrawer (easy, medium, hard).
     static void Describe(Engine::Fields<AutoDrawManager>& fields);
 
 private:
     void OnCreate() override;
 
-    std::vector<Engine::Ref<AutoDrawer>> m_autoDrawer;
+    std::vector<Engine::Ref<AutoDrawer>> m_autoDrawer; ///< Easy, medium and hard.
 };

@@ -29,7 +29,6 @@ public:
         std::shared_ptr<DrawingData::DrawingDataContainer> drawing;
     };
 
-    /// Fields: data (the recordings, each named after its picture and score: "Cat_07").
     static void Describe(Engine::Fields<DifficultyManager>& fields);
 
     /// Chooses the drawings for the current picture. No two have the same recorded score.
@@ -52,6 +51,7 @@ public:
 private:
     void Init() override;
 
+    /// The recordings, each named after its picture and score: "Cat_07".
     std::vector<Engine::Asset<Engine::TextAsset>> m_data;
     std::map<std::string, ImageGroupData> m_sortedData;
     std::array<Opponent, 3> m_opponents;

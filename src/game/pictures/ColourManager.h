@@ -67,7 +67,6 @@ private:
 /// Hands the scene's list of pictures to the ColourManager.
 class ImageChallengeDB final : public Engine::Component {
 public:
-    /// Fields: challenges (the path of the list).
     static void Describe(Engine::Fields<ImageChallengeDB>& fields);
 
 private:
@@ -80,7 +79,6 @@ private:
 /// The backdrop that the render camera sees behind the player's strokes.
 class ColourBackground final : public MonoSingleton<ColourBackground> {
 public:
-    /// Fields: sprite.
     static void Describe(Engine::Fields<ColourBackground>& fields);
 
     /// Also shows it.

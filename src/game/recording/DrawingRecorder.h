@@ -10,7 +10,6 @@ class UserDrawer;
 /// being drawn then is left out.
 class DrawingRecorder final : public Engine::Component {
 public:
-    /// Fields: userDrawer, drawArea.
     static void Describe(Engine::Fields<DrawingRecorder>& fields);
 
     /// Raised after time-up with the recording's name, and whether it could be saved.

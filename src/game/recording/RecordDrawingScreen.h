@@ -11,7 +11,6 @@ class Text;
 /// The developer's screen for recording an opponent's drawing of the current picture.
 class RecordDrawingScreen final : public UI::Screen {
 public:
-    /// Fields: recorder, outcome (the text that names the saved file). Operations: StartClock, Leave.
     static void Describe(Engine::Fields<RecordDrawingScreen>& fields);
 
 private:
@@ -23,5 +22,5 @@ private:
     void Leave();
 
     Engine::Ref<DrawingRecorder> m_recorder;
-    Engine::Ref<Engine::Text> m_outcome;
+    Engine::Ref<Engine::Text> m_outcome; ///< Names the saved file.
 };

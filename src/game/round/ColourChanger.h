@@ -11,11 +11,9 @@ class ColourChanger final : public Engine::Component {
 public:
     enum class State { CLOSED, OPEN, NUM };
 
-    /// Fields: paletteImages, buttonTicks (both in palette order). Operations: ButtonHit(index) and
-    /// OnPaletteButtonPressed(image), both of which a button calls, and OnButtonPressed, Open, Close.
     static void Describe(Engine::Fields<ColourChanger>& fields);
 
-    /// Moves the tick to that button.
+    /// Moves the tick to that button. A palette button calls this and the next.
     void ButtonHit(int buttonID);
 
     /// Takes that button's colour.
@@ -37,6 +35,7 @@ private:
     void ShowTick(int index);
     Engine::Ref<Engine::Image> ButtonAt(int index) const;
 
+    // Both in palette order.
     std::vector<Engine::Ref<Engine::Image>> m_paletteImages;
     std::vector<Engine::Ref<Engine::SceneObject>> m_buttonTicks;
     State m_state = State::CLOSED;

@@ -12,9 +12,6 @@ class Text;
 /// completed it plays that instead, without clock or opponents.
 class GameScreen final : public UI::Screen {
 public:
-    /// Fields: ftue (the tutorial's overlay, with a UIAnimator and a collider that keeps the finger off the board),
-    /// ftueHeader, ftueComplete, timerBar, headerGO, ftueDrawHereTextStageOne, ftueDrawHereTextStageTwo.
-    /// Operations: AnimEventGoShown, OnFTUEComplete.
     static void Describe(Engine::Fields<GameScreen>& fields);
 
 private:
@@ -38,6 +35,7 @@ private:
     Engine::Routine LeaveTutorial();
     void OnFTUEComplete();
 
+    /// The tutorial's overlay, with a UIAnimator and a collider that keeps the finger off the board.
     Engine::Ref<Engine::SceneObject> m_ftue;
     Engine::Ref<Engine::SceneObject> m_ftueHeader;
     Engine::Ref<Engine::SceneObject> m_ftueComplete;
@@ -53,7 +51,6 @@ private:
 /// The picture to copy. A larger copy shows for as long as it is held.
 class GameScreenPicture final : public Engine::Component {
 public:
-    /// Fields: thisImage, copyImage. Operations: MouseIn, MouseExit, MouseDown, MouseUp.
     static void Describe(Engine::Fields<GameScreenPicture>& fields);
 
     void MouseIn() { m_mouseIn = true; }

@@ -12,7 +12,6 @@ class Text;
 /// Shows the round clock as a bar with a bubble riding on its end, and grows restless as time runs out.
 class GameTimer final : public Engine::Component {
 public:
-    /// Fields: animator, timerBubbleAnim, fill, time, timeBubble.
     static void Describe(Engine::Fields<GameTimer>& fields);
 
 private:

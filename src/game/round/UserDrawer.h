@@ -14,7 +14,6 @@ class Template;
 /// and are destroyed with the board.
 class UserDrawer final : public Engine::Component {
 public:
-    /// Fields: lineDraw (the template of a stroke), drawArea, stencilImage, layer (the first stroke's sorting order).
     static void Describe(Engine::Fields<UserDrawer>& fields);
 
     /// Whether the latest board showed its picture's stencil.
@@ -59,10 +58,10 @@ private:
 
     static inline Engine::RunStatic<bool> s_stencilUsed;
 
-    Engine::Asset<Engine::Template> m_lineDraw;
+    Engine::Asset<Engine::Template> m_lineDraw; ///< The template of a stroke.
     Engine::Ref<Engine::RectTransform> m_drawArea;
     Engine::Ref<Engine::Image> m_stencilImage;
-    int m_layer = 0;
+    int m_layer = 0; ///< The first stroke's sorting order.
 
     bool m_setUpShader = false;
     bool m_canDraw = true;

@@ -12,8 +12,6 @@ class Sprite;
 /// the picture at four alignments, a pixel apart, and the best share is the closeness.
 class CompareImagesComputeShader final : public MonoSingleton<CompareImagesComputeShader> {
 public:
-    /// Fields: shader, compareTexture, textureWidth, textureHeight, tolerance; and, to watch the kernel work, debug,
-    /// difColour, sameColour, debugUserDrawing, debugDifference.
     static void Describe(Engine::Fields<CompareImagesComputeShader>& fields);
 
     /// Gets ready to compare with the current picture.
@@ -64,6 +62,7 @@ private:
     int m_textureHeight = 0;
     float m_tolerance = 0;
 
+    // These let a developer watch the kernel work.
     bool m_debug = false;
     Engine::Colour m_difColour;
     Engine::Colour m_sameColour;

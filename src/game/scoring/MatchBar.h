@@ -12,7 +12,6 @@ class Text;
 /// A gauge of the comparer's closeness, until time runs out.
 class MatchBar final : public Engine::Component {
 public:
-    /// Fields: anim (whose state "BarFill" runs from empty to full), animPointer, percent.
     static void Describe(Engine::Fields<MatchBar>& fields);
 
 private:
@@ -22,7 +21,7 @@ private:
 
     void SwingPointer(std::string_view move, std::string_view stop);
 
-    Engine::Ref<Engine::Animator> m_anim;
+    Engine::Ref<Engine::Animator> m_anim; ///< Its state "BarFill" runs from empty to full.
     Engine::Ref<UIAnimator> m_animPointer;
     Engine::Ref<Engine::Text> m_percent;
     int m_prevValue = 0;

@@ -14,7 +14,6 @@ public:
     static constexpr Engine::Colour FTUE_COLOUR_PINK{0.992f, 0.49f, 0.698f, 1};
     static constexpr Engine::Colour FTUE_COLOUR_BLUE{0.4666667f, 0.9294118f, 0.8980393f, 1};
 
-    /// Fields: width, height (which give the camera's aspect), mat (the tint of the copy for the comparer), debugMesh.
     static void Describe(Engine::Fields<RenderCameraController>& fields);
 
     Engine::Ref<Engine::Camera> GetCamera() const;
@@ -47,9 +46,10 @@ private:
     void HandleCameraConfig(Engine::Vector3 centre);
     void HandleFTUEStageCompleted(int stage);
 
+    // These two give the camera's aspect.
     float m_width = 1;
     float m_height = 1;
-    Engine::Colour m_mat = Engine::Colour::White();
+    Engine::Colour m_mat = Engine::Colour::White(); ///< The tint of the copy for the comparer.
     Engine::Ref<Engine::SceneObject> m_debugMesh;
 
     bool m_saveImage = false;

@@ -7,7 +7,6 @@ class FTUEStencil final : public Engine::Component {
 public:
     enum class FTUESTAGE { PINK, BLUE };
 
-    /// Fields: stage (pink, blue).
     static void Describe(Engine::Fields<FTUEStencil>& fields);
 
 private:
@@ -23,7 +22,6 @@ constexpr std::string_view NamesOf(FTUEStencil::FTUESTAGE) {
 /// Shows where to paint, from the choice of a colour until the next stroke.
 class FTUEPaintHint final : public Engine::Component {
 public:
-    /// Fields: hint.
     static void Describe(Engine::Fields<FTUEPaintHint>& fields);
 
 private:

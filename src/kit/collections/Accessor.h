@@ -26,7 +26,6 @@ public:
     /// As `loopLastX`: the whole list repeats.
     static constexpr int LOOP_ALL = -1;
 
-    /// Fields: list, clamp, loop, loopLastX.
     static void Describe(Engine::Fields<Accessor>& fields) {
         fields.Add("list", &Accessor::m_list).Add("clamp", &Accessor::m_clamp);
         fields.Add("loop", &Accessor::m_loop).Add("loopLastX", &Accessor::m_loopLastX);

@@ -51,7 +51,6 @@ struct SimplePaletteScriptable {
 /// Hands out its palettes level by level, starting over after the last.
 class SimplePaletteManager : public MonoSingleton<SimplePaletteManager> {
 public:
-    /// Fields: palettes.
     static void Describe(Engine::Fields<SimplePaletteManager>& fields);
 
     /// Null when there are no palettes.

@@ -24,7 +24,6 @@ class IOffsetControllable : public virtual IDragControllable {};
 /// Nothing is reported until the finger has left the dead zone once.
 class DragControl : public Engine::Component {
 public:
-    /// Fields: deadZone (in screen widths), factor.
     static void Describe(Engine::Fields<DragControl>& fields);
 
     void DeregisterControllble() { m_controllable = nullptr; }
@@ -48,7 +47,7 @@ protected:
 private:
     IDragControllable* Controllable() const { return dynamic_cast<IDragControllable*>(m_controllable.Get()); }
 
-    float m_deadZone = 0.05f;
+    float m_deadZone = 0.05f; ///< In screen widths.
     float m_factor = 1;
     Engine::Ref<Engine::Tracked> m_controllable;
     bool m_mouseDown = false;
@@ -73,8 +72,6 @@ private:
 /// starts it takes the IJoyControllable on its own object, in place of any that was registered before.
 class VirtualJoystick final : public DragControl {
 public:
-    /// Fields: followDistance (in screen widths), canvas (by default the one above the visuals), uiVisuals,
-    /// useFixedUpdate, and those of a DragControl.
     static void Describe(Engine::Fields<VirtualJoystick>& fields);
 
     void RegisterControllable(IJoyControllable& controllable, bool useFixedUpdate);
@@ -91,8 +88,8 @@ private:
     void Sample();
     void PlaceVisuals() const;
 
-    float m_followDistance = 0.3f;
-    Engine::Ref<Engine::Canvas> m_canvas;
+    float m_followDistance = 0.3f;        ///< In screen widths.
+    Engine::Ref<Engine::Canvas> m_canvas; ///< By default the one above the visuals.
     Engine::Ref<Engine::SceneObject> m_uiVisuals;
     bool m_useFixedUpdate = false;
 };

@@ -9,17 +9,15 @@ namespace LmGameplay {
 /// Turns a quick stroke anywhere on the screen into one of four calls.
 class SwipeDetector final : public Engine::Component {
 public:
-    /// Fields: maxAngleDiff (degrees off an axis), minDist (pixels), minSpeed (pixels a second), onSwipeUp,
-    /// onSwipeDown, onSwipeLeft, onSwipeRight.
     static void Describe(Engine::Fields<SwipeDetector>& fields);
 
 private:
     void OnUpdate() override;
     void RaiseSwipe(Engine::Vector2 direction) const;
 
-    float m_maxAngleDiff = 45;
-    float m_minDist = 60;
-    float m_minSpeed = 1500;
+    float m_maxAngleDiff = 45; ///< Degrees off an axis.
+    float m_minDist = 60;      ///< In pixels.
+    float m_minSpeed = 1500;   ///< Pixels a second.
     Engine::Call m_onSwipeUp;
     Engine::Call m_onSwipeDown;
     Engine::Call m_onSwipeLeft;
@@ -33,7 +31,6 @@ class InfinityControls final : public Engine::Component {
 public:
     enum class Direction { NON_INVERT = 1, INVERT = -1 };
 
-    /// Fields: speed, rotationLerp, direction (nonInvert or invert), setLookAt.
     static void Describe(Engine::Fields<InfinityControls>& fields);
 
     /// A unit vector, or zero. Up on the screen is +z.

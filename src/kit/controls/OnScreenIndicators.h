@@ -15,8 +15,6 @@ public:
     static constexpr float MOVE_SPEED = 0.005f; ///< Screen diagonals a frame.
     static constexpr float DOUBLE_SCREEN_SIZE = 2;
 
-    /// Fields: indicatorModel, rotate, forceShowOnScreen, clearOnScreenExit, projectDirection, scaleWithDistance,
-    /// edgeBuffer, projectionStep, maxScale, minScale.
     static void Describe(Engine::Fields<OnScreenIndicators>& fields);
 
     /// Each callback runs at most once: when the target first comes into view, and when it first leaves it again.

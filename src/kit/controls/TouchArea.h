@@ -15,7 +15,6 @@ public:
 
     static inline InputEvent Input;
 
-    /// Fields: workInScreenTransition, which catches one release that a change of screen keeps from the area.
     static void Describe(Engine::Fields<TouchArea>& fields);
 
     static void SendInputEvent(PressType press) { Input.Raise(press); }
@@ -32,6 +31,7 @@ private:
 
     static inline Engine::RunStatic<bool> s_pressed;
 
+    /// Catches the one release that a change of screen keeps from the area.
     bool m_workInScreenTransition = false;
 };
 

@@ -14,7 +14,6 @@ namespace LmGameplay {
 
 /// One cosmetic, as a designer describes it.
 struct CosmeticData {
-    /// Fields: clientID, localKey, gameObject, displayImage, buttonImage.
     static void Describe(Engine::Fields<CosmeticData>& fields);
 
     /// The sprite that a button shows: the button image when there is one.
@@ -35,7 +34,6 @@ using CosmeticRef = Engine::Asset<CosmeticData>;
 /// give the default cosmetic.
 class CosmeticManager final : public MonoSingleton<CosmeticManager> {
 public:
-    /// Fields: subKey, cosmetics, defaultCosmetic, VIPCosmetics.
     static void Describe(Engine::Fields<CosmeticManager>& fields);
 
     /// Rebuilds the catalogue from the designer's list and the remote order; without an order it stays as it is.
@@ -114,7 +112,6 @@ class CosmeticButton final : public BaseBehaviour {
 public:
     static constexpr int MIN_NUM_UNLOCKS = 1;
 
-    /// Fields: cosmeticIcon, cosmeticLabel, unlockNumDisplay, displayNextItem. Operation: OnCosmticButtonPressed.
     static void Describe(Engine::Fields<CosmeticButton>& fields);
 
     void UpdateVisuals();

@@ -11,8 +11,6 @@ namespace LmGameplay {
 /// A number on screen that counts towards its value, in steps that shrink as it gets near.
 class CountingWidget : public Engine::Component {
 public:
-    /// Fields: valueInterpSpeed (each step covers the gap divided by this), valueDelay, hapticsEnabled,
-    /// timeBetweenHaptics, hapticType.
     static void Describe(Engine::Fields<CountingWidget>& fields);
 
     /// With `animate`, a count that is under way ends at once and the new one starts from there.
@@ -28,7 +26,7 @@ private:
     Engine::Routine Count();
     void TickHaptics();
 
-    int m_valueInterpSpeed = 4;
+    int m_valueInterpSpeed = 4; ///< Each step covers the gap divided by this.
     float m_valueDelay = 0.03f;
     bool m_hapticsEnabled = false;
     float m_timeBetweenHaptics = 0.2f;
@@ -44,7 +42,6 @@ public:
     /// The key of the text that names a number style, such as "N0".
     static constexpr std::string_view MONEY_FORMAT = "Generic.MoneyFormat";
 
-    /// Fields: currentMoney, and either localised or currencyPrefix and currencySuffix.
     static void Describe(Engine::Fields<CoinWidget>& fields);
 
     /// Jumps to the balance.
@@ -57,6 +54,7 @@ private:
     void HandleMoneyEarned(std::int64_t newAmount) { SetValue(newAmount, true); }
 
     Engine::Ref<Engine::Text> m_currentMoney;
+    // A localised balance takes the player's number style in place of the prefix and suffix.
     std::string m_currencySuffix;
     std::string m_currencyPrefix;
     bool m_localised = false;
@@ -65,7 +63,6 @@ private:
 /// Shows one amount of the ResourcesManager, which must have been registered before this is created.
 class ResourcesWidget final : public CountingWidget {
 public:
-    /// Fields: currentValue, resource, resourcePrefix, resourceSuffix.
     static void Describe(Engine::Fields<ResourcesWidget>& fields);
 
     /// Jumps to the amount.

@@ -132,7 +132,6 @@ struct MultiSceneListData {
 /// Levels from the designer's scene lists.
 class LevelDataLocal final : public Engine::Component, public ILevelData {
 public:
-    /// Fields: loopedLevelBuffer, simpleList, multiList, randomSeedFudge, order.
     static void Describe(Engine::Fields<LevelDataLocal>& fields);
 
     std::vector<std::string> GetScenesInternal(int level, int stage) const override;

@@ -11,7 +11,6 @@ class SceneRoot;
 /// end point of the root before it.
 class SceneHandler final : public MonoSingleton<SceneHandler> {
 public:
-    /// Fields: sceneStartOffset, useOrientation.
     static void Describe(Engine::Fields<SceneHandler>& fields);
 
     Engine::Vector3 OrientationForNextRoot() const { return m_nextRootForward; }
@@ -50,7 +49,6 @@ private:
 /// The start and end of one chained scene, as offsets from its root.
 class SceneRoot final : public Engine::Component {
 public:
-    /// Fields: endPosition, startPosition, endPointForward.
     static void Describe(Engine::Fields<SceneRoot>& fields);
 
     Engine::Vector3 StartPoint() const;
@@ -90,7 +88,6 @@ namespace LmGameplayDeprecated {
 /// A piece of course with an end point and the direction it leaves in.
 class Chunk final : public Engine::Component {
 public:
-    /// Fields: endPoint, endPointForward, helperLinesOffset, drawGizmos.
     static void Describe(Engine::Fields<Chunk>& fields);
 
     Engine::Vector3 EndPoint() const;

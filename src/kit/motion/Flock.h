@@ -40,8 +40,6 @@ class FlockManager final : public MonoSingleton<FlockManager> {
 public:
     using CanAgentDoSomething = std::function<bool(const FlockAgent&)>;
 
-    /// Fields: repulsiveRange (neighbours count within ten times this), minAttractionRange, maxAttractionRange,
-    /// repulsionWeighting, velocityMatchWeighting, attractionWeighting, maxVelocity.
     static void Describe(Engine::Fields<FlockManager>& fields);
 
     float MaxVelocity() const { return m_maxVelocity; }
@@ -71,7 +69,7 @@ private:
 
     Engine::Vector3 Attraction(const FlockAgent& agent) const;
 
-    float m_repulsiveRange = 1.5f;
+    float m_repulsiveRange = 1.5f; ///< Neighbours count within ten times this.
     float m_minAttractionRange = 2;
     float m_maxAttractionRange = 8;
     float m_repulsionWeighting = 2;

@@ -17,7 +17,6 @@ public:
     static constexpr std::string_view STORE_PATH = "GhostData/";
     static constexpr std::string_view RECORDING_FILE_NAME = "Track";
 
-    /// Fields: frameRate, useRubberBandingOnPlay.
     static void Describe(Engine::Fields<GhostManager>& fields);
 
     static bool RubberBandingOnPlay() { return Instance()->m_useRubberBandingOnPlay; }

@@ -32,7 +32,6 @@ public:
     static inline Engine::Event<> GhostReset;
     static void SendGhostResetEvent() { GhostReset.Raise(); }
 
-    /// Fields: lerpTime, fixedUpdate.
     static void Describe(Engine::Fields<GhostPlayer>& fields);
 
     void RegisterAiController(const Engine::Ref<IGhostPlayerInterface>& controller) { m_aiController = controller; }

@@ -10,7 +10,6 @@ class Spline;
 /// Base of the components that show a path as lines below their object.
 class PathDrawer : public Engine::Component {
 public:
-    /// Fields: lineMat and lineCurve (the width along the line), for lines that are not made from a template.
     static void Describe(Engine::Fields<PathDrawer>& fields);
 
 protected:
@@ -18,14 +17,14 @@ protected:
     Engine::Ref<Engine::LineRenderer> CreateLine(const Engine::Asset<Engine::Template>& model) const;
 
 private:
+    // For lines that are not made from a template.
     Engine::Asset<Engine::Material> m_lineMat;
-    Engine::AnimationCurve m_lineCurve;
+    Engine::AnimationCurve m_lineCurve; ///< The width along the line.
 };
 
 /// Draws a spline as a line of `accuracy` pieces.
 class SplineDrawer final : public PathDrawer {
 public:
-    /// Fields: updateInRealtime, spline, lineRenderPrefab, accuracy.
     static void Describe(Engine::Fields<SplineDrawer>& fields);
 
     const Engine::Ref<Engine::LineRenderer>& LineRender() const { return m_lr; }
@@ -45,7 +44,6 @@ private:
 /// Draws a straight line for each position movement on its object.
 class PatternDrawer final : public PathDrawer {
 public:
-    /// Fields: lineRenderTemplate.
     static void Describe(Engine::Fields<PatternDrawer>& fields);
 
 private:

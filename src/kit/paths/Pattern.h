@@ -13,9 +13,6 @@ public:
     /// Gets the seconds by which the last frame ran past the end.
     using Callback = std::function<void(float)>;
 
-    /// Fields: type, initial, end, pingpong, reversed, duration, loops (plays after the first; endless when negative),
-    /// curve, initialTime (a phase: the play starts and ends this far into its cycle), timeOffset, playAtStart, spline,
-    /// rotationDirectionVector, orientateToSplineDirection, directionColour, movementTransform.
     static void Describe(Engine::Fields<PatternMovement>& fields);
 
     /// In component order.
@@ -76,9 +73,9 @@ private:
     bool m_pingpong = false;
     bool m_reversed = false;
     float m_duration = 0;
-    int m_loops = 0;
+    int m_loops = 0; ///< The plays after the first; endless when negative.
     Engine::AnimationCurve m_curve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
-    float m_initialTime = 0;
+    float m_initialTime = 0; ///< A phase: the play starts and ends this far into its cycle.
     float m_timeOffset = 0;
     bool m_playAtStart = false;
     Engine::Ref<Spline> m_spline;
@@ -102,7 +99,6 @@ constexpr std::string_view NamesOf(PatternMovement::TYPE) {
 /// ping-pong settings are overruled, and those that take no time are skipped.
 class Pattern final : public Engine::Component {
 public:
-    /// Fields: backWards, speedMultiplier, timeOffset, pingpong, playOnStart. Operations: PlayPattern, StopPattern.
     static void Describe(Engine::Fields<Pattern>& fields);
 
     void PlayPattern() { PlayNext(); }

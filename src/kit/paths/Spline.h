@@ -10,8 +10,6 @@ class Spline final : public Engine::Component {
 public:
     enum class BezierControlPointMode { Free, Aligned, Mirrored };
 
-    /// Fields: points, modes, loop, distributedEvaluation (equal steps of t cover about equal lengths), isInWorldSpace
-    /// (points are handed in and out in world space), and those for the editing view.
     static void Describe(Engine::Fields<Spline>& fields);
 
     Spline() { Reset(); }
@@ -90,8 +88,8 @@ private:
     std::vector<Engine::Vector3> m_points;
     std::vector<BezierControlPointMode> m_modes;
     bool m_loop = false;
-    bool m_distributedEvaluation = false;
-    bool m_isInWorldSpace = false;
+    bool m_distributedEvaluation = false; ///< Equal steps of t cover about equal lengths.
+    bool m_isInWorldSpace = false;        ///< Points are handed in and out in world space.
     bool m_showDirection = false;
     Engine::Colour m_directionColour{0, 1, 0, 1};
     int m_stepsPerCurve = 10;

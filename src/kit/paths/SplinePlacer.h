@@ -19,7 +19,6 @@ void FaceAlong(Engine::Transform& turned, const Engine::Transform& guide, Engine
 /// Lays `density` copies of a template along a spline when it starts: one at the beginning and none at the end.
 class SplinePlacer final : public Engine::Component {
 public:
-    /// Fields: spline, density, objectToSpawn, faceDirection, rotationDirection.
     static void Describe(Engine::Fields<SplinePlacer>& fields);
 
 private:

@@ -41,7 +41,6 @@ class PopUpPrizeBox;
 /// One chest of the prize box.
 class PrizeBoxCell final : public BaseBehaviour {
 public:
-    /// Fields: anim, prizeAmount, prizeImage. Operation: OnPress.
     static void Describe(Engine::Fields<PrizeBoxCell>& fields);
 
     void Config(const Engine::Ref<PopUpPrizeBox>& parent) { m_parent = parent; }
@@ -95,8 +94,6 @@ public:
         PopUpClosed.Raise(cosmeticUnlocked, amountEarned);
     }
 
-    /// Fields: cell, key, cellGrid, keyGrid, moreKeys, moreKeysAnim, closeButton, bestUnlock, bestFallback.
-    /// Operations: OnClosePrizePopUpPressed, OnMoreKeysPressed.
     static void Describe(Engine::Fields<PopUpPrizeBox>& fields);
 
     static bool IsShowing() { return *s_isShowing; }
@@ -166,7 +163,6 @@ public:
     static constexpr int CLOSED_DELAY = 2;
     static constexpr std::string_view PREFAB_NAME = "Prefabs/Popups/PopUpCosmeticUnlock";
 
-    /// Fields: displayImage, displayName. Operation: OnCloseButtonPressed.
     static void Describe(Engine::Fields<PopUpCosmeticUnlock>& fields);
 
     void Config(CosmeticRef unlockData, Engine::Action closeCallback, bool autoClose, bool awardOnClose);

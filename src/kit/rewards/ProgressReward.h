@@ -54,7 +54,6 @@ public:
     static constexpr float LERP_WAIT = 0.5f;
     static constexpr float HAPTICS_EVERY_X_SECONDS = 0.1f;
 
-    /// Fields: displayImage, fillImageDisplay, fillImageBar, progressDisplayText, uiAnimator, percentageFormat.
     static void Describe(Engine::Fields<ProgressRewardItem>& fields);
 
     /// False when there is no cosmetic left to earn.
@@ -86,8 +85,6 @@ public:
     static constexpr std::string_view PREFAB_NAME = "Prefabs/Popups/PopUpProgressReward";
     static constexpr float CONTINUE_DELAY = 2.0f;
 
-    /// Fields: progressRewardItem, rewardedVideoButton, noThanksButton, rewardAdSuccessCloseDelayInSeconds, iconImage.
-    /// Operations: OnRewardVideoClicked, OnNoThanksPressed.
     static void Describe(Engine::Fields<PopUpProgressReward>& fields);
 
     static bool IsShowing() { return *s_isShowing; }

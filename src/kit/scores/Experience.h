@@ -30,7 +30,6 @@ struct ExpData {
 /// never left.
 class Experience final : public Engine::Component {
 public:
-    /// Fields: xpData, accumulativeXP.
     static void Describe(Engine::Fields<Experience>& fields);
 
     void Init(int level, int currentXP);
@@ -90,7 +89,6 @@ private:
 /// The level and a bar that counts up towards the progress.
 class ExperienceWidget final : public Engine::Component {
 public:
-    /// Fields: levelText, nextLevelText, progressImage, suffix, prefix, valueInterpSpeed, valueDelay, stepValue.
     static void Describe(Engine::Fields<ExperienceWidget>& fields);
 
     void Init();

@@ -41,7 +41,6 @@ private:
 /// One contestant of the ranking, for as long as it lives.
 class RankedPlayer final : public Engine::Component {
 public:
-    /// Fields: points, name, isLocalPlayer.
     static void Describe(Engine::Fields<RankedPlayer>& fields);
 
     const std::string& Name() const { return m_name; }
@@ -68,9 +67,6 @@ private:
 /// One row of a ranking.
 class RankingCell final : public Engine::Component {
 public:
-    /// Fields: pointsFormat, background, icon, nameText, pointsText, positionText, fontSizeChangePerPosition,
-    /// colorLocalPlayerDifferent, otherBackgroundColor, playeBackgroundrColor, otherTextColor, playerTextColor,
-    /// colorWinningPositions, firstColor, secondColor, thirdColor, normalColor.
     static void Describe(Engine::Fields<RankingCell>& fields);
 
     /// `position` counts from 0.
@@ -101,7 +97,6 @@ private:
 /// Lays out one cell for each contestant, once, at its start.
 class RankingWidget final : public Engine::Component {
 public:
-    /// Fields: cellModel, layout.
     static void Describe(Engine::Fields<RankingWidget>& fields);
 
 private:
@@ -114,7 +109,6 @@ private:
 /// Keeps a fixed set of rows current, and shows the local player in an extra row when it is below them.
 class RealTimeRankingWidget final : public Engine::Component {
 public:
-    /// Fields: elements, extraElement.
     static void Describe(Engine::Fields<RealTimeRankingWidget>& fields);
 
     void UpdateScore();

@@ -53,8 +53,6 @@ class ScoreWidget final : public Engine::Component {
 public:
     enum class TYPE { START, GAME, GAMEOVER };
 
-    /// Fields: where, tallyScore, score, bestScore, sessionBestScore, suffix, tallyBests, useUpdatedRecords, bestTag,
-    /// dailyBestTag, toDisableOnBest, toDisableOnSessionBest.
     static void Describe(Engine::Fields<ScoreWidget>& fields);
 
 private:

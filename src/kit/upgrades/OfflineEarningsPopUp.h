@@ -14,7 +14,6 @@ class OfflineEarningsPopUp final : public PopUpBase {
 public:
     static constexpr std::string_view PREFAB_NAME = "Prefabs/Popups/OfflineEarningsPopUp";
 
-    /// Fields: amountUI, earnedAmountFormat, symbol, earningsButtons. Operation: OnContinueButtonPressed.
     static void Describe(Engine::Fields<OfflineEarningsPopUp>& fields);
 
     static bool IsShowing() { return *s_isShowing; }

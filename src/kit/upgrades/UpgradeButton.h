@@ -26,8 +26,6 @@ public:
 
     enum class CostType { MONEY, VIDEO };
 
-    /// Fields: levelString, level, name, value, cost, button, type, FTUEUpgradeArrow, uiBlocker, uiAnimator,
-    /// onPressVFX, costValueFormat. Operation: OnPressed.
     static void Describe(Engine::Fields<UpgradeButton>& fields);
 
     void OnPressed();

@@ -65,7 +65,6 @@ struct UpgradeDecayData {
 /// One upgrade of the shop. Costs are whole coins; one that would pass the largest number stays there.
 class UpgradeData {
 public:
-    /// Fields: costFormat, benefitFormat, name, cost, value, levelCap, decayData, freeUpgradeAfterUpgrading, order.
     static void Describe(Engine::Fields<UpgradeData>& fields);
 
     void SetUpgradeCostObject(UpgradeCost cost) { m_cost = std::move(cost); }

@@ -21,7 +21,6 @@ public:
 
     /// One button of the row, as the template names its parts.
     struct ButtonConfig {
-        /// Fields: anim, text, button, visual.
         static void Describe(Engine::Fields<ButtonConfig>& fields);
 
         void SetButtonText(const std::string& text) const;
@@ -39,8 +38,6 @@ public:
     using SuccessCallback = std::function<void(ButtonTypePressed, int)>;
     using ClickCallback = std::function<void(ButtonTypePressed)>;
 
-    /// Fields: doubleButton, tripleButton, collectButton. Operations: OnCollectPressed, OnDoublePressed,
-    /// OnTriplePressed.
     static void Describe(Engine::Fields<VideoEarningsButtons>& fields);
 
     /// Starts the delays of the buttons. A `claimDelayOverrideSeconds` above 0 replaces the collect delay.

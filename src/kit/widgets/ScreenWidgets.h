@@ -12,7 +12,6 @@ namespace LmGameplay {
 /// Switches music and sound effects together, and shows which way they are.
 class SoundToggleWidget final : public Engine::Component {
 public:
-    /// Fields: on, off. Operation: OnMusicTooglePressed.
     static void Describe(Engine::Fields<SoundToggleWidget>& fields);
 
     void OnMusicTooglePressed();
@@ -40,7 +39,6 @@ private:
 /// A loading cover that keeps the load gate shut until a level has been generated.
 class FakeSplashScreen final : public Engine::Component {
 public:
-    /// Fields: loadingText, canvasGroup.
     static void Describe(Engine::Fields<FakeSplashScreen>& fields);
 
 private:
@@ -57,7 +55,6 @@ private:
 /// Destroys its object a while after its creation, or after its start.
 class KillMePlease final : public Engine::Component {
 public:
-    /// Fields: onAwake, killTime.
     static void Describe(Engine::Fields<KillMePlease>& fields);
 
 private:

@@ -23,7 +23,6 @@ public:
         Engine::Call action;
     };
 
-    /// Fields: display, displayFormat, timeActions.
     static void Describe(Engine::Fields<TimerWidget>& fields);
 
     /// The whole second at which the last action fired.
@@ -69,7 +68,6 @@ namespace LmGameplay {
 /// text tags such as <b>…</b> appear whole.
 class TextWriter final : public Engine::Component {
 public:
-    /// Fields: textComp, sound, typeSpeed.
     static void Describe(Engine::Fields<TextWriter>& fields);
 
     /// Starts again with this message; the callback of a message cut short never runs.
