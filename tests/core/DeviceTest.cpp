@@ -1,10 +1,12 @@
 #include "FrameworkTest.h"
 #include "core/audio/AudioChannel.h"
+#include "core/audio/MixerChannel.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettings.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/input/LmInput.h"
 #include "core/input/LmInputController.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/runtime/Time.h"
 #include "platform/audio/OpenAlDevice.h"
 #include "platform/standin/StandInDevice.h"
@@ -37,12 +39,25 @@ TEST_F(Audio, EachSwitchSilencesItsChannelsInTheMix) {
             Vovaduva::Audio()->SetMusicEnabled(music);
             Vovaduva::Audio()->SetSFXEnabled(effects);
             EXPECT_EQ(IsHeardOn(AudioManager::CHANNEL_MUSIC), music);
-            for (int channel = AudioManager::CHANNEL_SFX; channel <= 6; ++channel) {
+            for (int channel = AudioManager::CHANNEL_SFX; channel < MixerChannel::COUNT; ++channel) {
                 EXPECT_EQ(IsHeardOn(channel), effects) << channel;
             }
         }
     }
     EXPECT_TRUE(IsHeardOn(AudioManager::CHANNEL_ONESHOT));
+}
+
+TEST_F(Audio, EachNamedChannelIsThePlaceOfItsGroupInTheBootMixer) {
+    const std::vector<std::pair<int, std::string>> named{
+        {MixerChannel::MASTER, "Master"},     {MixerChannel::MUSIC, "Music"},
+        {MixerChannel::EFFECTS, "Effects"},   {MixerChannel::EFFECTS2, "Effects2"},
+        {MixerChannel::EFFECTS3, "Effects3"}, {MixerChannel::EFFECTS4, "Effects4"},
+        {MixerChannel::EFFECTS5, "Effects5"}};
+    const std::vector<std::string>& groups = m_app.Get<AudioInterface>("AudioInterface").GetAudioMixer()->Groups();
+    ASSERT_EQ(std::ssize(groups), MixerChannel::COUNT);
+    for (const auto& [channel, group] : named) {
+        EXPECT_EQ(groups.at(channel), group) << channel;
+    }
 }
 
 TEST_F(Audio, ANewClipCancelsTheOldOnesCallbackButAStopDoesNot) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/AudioSoundList.h"
+#include "core/audio/MixerChannel.h"
 #include "engine/scene/Component.h"
 
 class AudioChannel;
@@ -36,9 +37,9 @@ private:
 class AudioManager : public Engine::Tracked {
 public:
     static constexpr int CHANNEL_ONESHOT = -1;
-    static constexpr int CHANNEL_MASTER = 0;
-    static constexpr int CHANNEL_MUSIC = 1;
-    static constexpr int CHANNEL_SFX = 2;
+    static constexpr int CHANNEL_MASTER = MixerChannel::MASTER;
+    static constexpr int CHANNEL_MUSIC = MixerChannel::MUSIC;
+    static constexpr int CHANNEL_SFX = MixerChannel::EFFECTS;
 
     void Initialise(const Engine::Ref<AudioInterface>& del);
 

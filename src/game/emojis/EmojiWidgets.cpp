@@ -1,5 +1,6 @@
 #include "game/emojis/EmojiWidgets.h"
 
+#include "core/audio/MixerChannel.h"
 #include "core/facade/Lumora.h"
 #include "core/ui/UIAnimator.h"
 #include "engine/runtime/Random.h"
@@ -12,8 +13,6 @@ namespace {
 const Engine::Registration<EmojiButton> EMOJI_BUTTON("EmojiButton");
 const Engine::Registration<EmojiDisplay> EMOJI_DISPLAY("EmojiDisplay");
 const Engine::Registration<EmojiCell> EMOJI_CELL("EmojiCell");
-
-constexpr int CHANNEL_POP = 6;
 
 } // namespace
 
@@ -39,7 +38,7 @@ void EmojiButton::OnCreate() {
 void EmojiButton::OnEmojiPressed() {
     ++*s_numberOfTimesPressed;
     EmojiManager::UserEmojiButtonPressed(m_sprite, m_pos);
-    Lumora::PlaySFX(Lumora::Sounds().Pop, 0, true, false, nullptr, CHANNEL_POP);
+    Lumora::PlaySFX(Lumora::Sounds().Pop, 0, true, false, nullptr, MixerChannel::EFFECTS5);
 }
 
 void EmojiDisplay::Describe(Engine::Fields<EmojiDisplay>& fields) {

@@ -1,5 +1,6 @@
 #include "game/matchmaking/FindingPlayersScreen.h"
 
+#include "core/audio/MixerChannel.h"
 #include "core/facade/Lumora.h"
 #include "core/ui/UIAnimator.h"
 #include "core/utils/ListExtensions.h"
@@ -33,10 +34,6 @@ constexpr float HAND_OVER_DELAY = 0.2f;
 
 /// About 3.85 seconds, which is when the wheel stops.
 constexpr std::int64_t SELECTED_CHIME_DELAY_SAMPLES = 170000;
-
-constexpr int CHANNEL_START_CHIME = 3;
-constexpr int CHANNEL_WHEEL = 4;
-constexpr int CHANNEL_SELECTED_CHIME = 5;
 
 /// The indexes below `count`, without the two that are named.
 std::vector<int> IndexesExcept(int count, int first, int second) {
@@ -113,10 +110,10 @@ void FindingPlayersScreen::PopuplateFrames() const {
 
 void FindingPlayersScreen::StartIntro() {
     const AudioSoundList& sounds = Lumora::Sounds();
-    Lumora::PlaySFX(sounds.SpinWheelChime, 0, true, false, nullptr, CHANNEL_START_CHIME);
-    Lumora::PlaySFX(sounds.SpinningWheel, 0, true, false, nullptr, CHANNEL_WHEEL);
+    Lumora::PlaySFX(sounds.SpinWheelChime, 0, true, false, nullptr, MixerChannel::EFFECTS2);
+    Lumora::PlaySFX(sounds.SpinningWheel, 0, true, false, nullptr, MixerChannel::EFFECTS3);
     Lumora::PlaySFX(sounds.DrawingSelectedChime, SELECTED_CHIME_DELAY_SAMPLES, true, false, nullptr,
-                    CHANNEL_SELECTED_CHIME);
+                    MixerChannel::EFFECTS4);
     m_isSpinning = true;
     m_animator->PlayAnimation(ANIM_FINDOPPONENT, Engine::Bind(this, &FindingPlayersScreen::EndIntro));
     m_haptics = StartRoutine(TickHaptics());

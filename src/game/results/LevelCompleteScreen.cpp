@@ -1,6 +1,7 @@
 #include "game/results/LevelCompleteScreen.h"
 
 #include "analytics/named/Events.h"
+#include "core/audio/MixerChannel.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/Lumora.h"
 #include "core/ui/UIAnimator.h"
@@ -47,11 +48,6 @@ constexpr float DELAY_PLACE_SOUND = 0.2f;
 constexpr float DELAY_GIVE_XP = 0.5f;
 constexpr float DELAY_LEVEL_UP = 1.5f;
 constexpr float GO_HOME_DELAY = 1.5f;
-
-constexpr int CHANNEL_TALLY = 3;
-constexpr int CHANNEL_PLACE = 4;
-constexpr int CHANNEL_PARTY = 5;
-constexpr int CHANNEL_CLOCK = 6;
 
 /// What differs between the places.
 struct Place {
@@ -145,7 +141,7 @@ void LevelCompleteScreen::CellConfig::StartCounting() {
     m_isCounting = true;
     if (m_anim->Object().IsActive()) {
         Engine::SetActive(m_matchBubble, true);
-        PlayOn(CHANNEL_TALLY, Lumora::Sounds().PointTally, true);
+        PlayOn(MixerChannel::EFFECTS2, Lumora::Sounds().PointTally, true);
         m_anim->PlayAnimation("MatchBubbleCountUp");
     }
 }
@@ -225,7 +221,7 @@ void LevelCompleteScreen::FillRows(const std::vector<ScoreUtil::ScoreObject>& sc
 }
 
 void LevelCompleteScreen::OnStart() {
-    Lumora::StopSFX(CHANNEL_CLOCK);
+    Lumora::StopSFX(MixerChannel::EFFECTS5);
     m_anim->PlayAnimation(FTUEManager::HasCompletedFirstGame() ? "ResultsIntro" : "ResultsIntro-FTUE");
     Lumora::SetInt(BucketGameplay::LAST_GAME_POSITION, m_playerPos);
 }
@@ -250,7 +246,7 @@ Engine::Routine LevelCompleteScreen::SortScores(bool showEnemies) {
     std::ranges::for_each(m_cells, &CellConfig::StartCounting);
     const auto counted = [this] { return PlayersFinishedCounting(); };
     co_await Engine::Until(counted);
-    Lumora::StopSFX(CHANNEL_TALLY);
+    Lumora::StopSFX(MixerChannel::EFFECTS2);
     Lumora::PlaySFX(Lumora::Sounds().PointTallyEnd);
     co_await Engine::Seconds(DELAY_PLACES);
 
@@ -267,7 +263,7 @@ Engine::Routine LevelCompleteScreen::SortScores(bool showEnemies) {
 }
 
 void LevelCompleteScreen::Celebrate() const {
-    PlayOn(CHANNEL_PLACE, Lumora::Sounds().*PlaceAt(m_playerPos).sound);
+    PlayOn(MixerChannel::EFFECTS3, Lumora::Sounds().*PlaceAt(m_playerPos).sound);
     if (m_playerPos != 1) {
         return;
     }
@@ -275,7 +271,7 @@ void LevelCompleteScreen::Celebrate() const {
         Engine::SetActive(effect, true);
     }
     Lumora::TriggerHaptics(Haptic::HEAVY);
-    PlayOn(CHANNEL_PARTY, Lumora::Sounds().PartyTime);
+    PlayOn(MixerChannel::EFFECTS4, Lumora::Sounds().PartyTime);
 }
 
 void LevelCompleteScreen::HandlePosAnimFinished() {

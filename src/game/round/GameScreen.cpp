@@ -1,5 +1,6 @@
 #include "game/round/GameScreen.h"
 
+#include "core/audio/MixerChannel.h"
 #include "core/facade/Lumora.h"
 #include "core/ui/UIAnimator.h"
 #include "engine/ui/BoxCollider2D.h"
@@ -31,11 +32,6 @@ constexpr float FTUE_COMPLETE_DELAY = 3.9f;
 
 /// In samples. The bell rings as "Go!" appears.
 constexpr std::int64_t BELL_DELAY = 50000;
-
-constexpr int CHANNEL_CLOCK = 2;
-constexpr int CHANNEL_TIME_UP = 4;
-constexpr int CHANNEL_COLOUR = 5;
-constexpr int CHANNEL_PAINT = 6;
 
 void PlaySound(const AudioClipReference& sound, int channel, std::int64_t delay = 0) {
     Lumora::PlaySFX(sound, delay, true, false, nullptr, channel);
@@ -80,7 +76,7 @@ void GameScreen::OnCreate() {
 
 void GameScreen::OnStart() {
     if (FTUEManager::HasCompletedFirstGame()) {
-        PlaySound(Lumora::Sounds().Bell, CHANNEL_CLOCK, BELL_DELAY);
+        PlaySound(Lumora::Sounds().Bell, MixerChannel::EFFECTS, BELL_DELAY);
         m_uiAnimator->PlayAnimation(ANIM_READYGO, [] { TimeManager::Instance()->StartTimer(true); });
     }
 }
@@ -98,7 +94,7 @@ void GameScreen::AnimEventGoShown() {
 }
 
 void GameScreen::HandleColourChanged(Engine::Colour /*colour*/) {
-    PlaySound(Lumora::Sounds().ChangeColour, CHANNEL_COLOUR);
+    PlaySound(Lumora::Sounds().ChangeColour, MixerChannel::EFFECTS4);
     HideOverlay();
 }
 
@@ -111,9 +107,9 @@ void GameScreen::HandleLineStartedDrawing() {
 }
 
 void GameScreen::HandleTimeUp() {
-    Lumora::StopSFX(CHANNEL_CLOCK);
-    Lumora::StopSFX(CHANNEL_PAINT);
-    PlaySound(Lumora::Sounds().TimeUp, CHANNEL_TIME_UP);
+    Lumora::StopSFX(MixerChannel::EFFECTS);
+    Lumora::StopSFX(MixerChannel::EFFECTS5);
+    PlaySound(Lumora::Sounds().TimeUp, MixerChannel::EFFECTS3);
     Lumora::TriggerHaptics(HapticsManager::HapticType::MEDIUM);
     m_uiAnimator->PlayAnimation(ANIM_TIMEUP, Engine::Bind(this, &GameScreen::RequestInterstitial));
 }
