@@ -1,3 +1,5 @@
+#include "engine/io/Files.h"
+#include "platform/files/DiskFileSystem.h"
 #include "records/documents/EconomyRecords.h"
 #include "store/StoreTest.h"
 #include "store/economy/MutationHistoryManager.h"
@@ -113,6 +115,21 @@ TEST_F(Ledger, ACrashAfterASendDoesNotFreeItsIndex) {
     Earn(-30);
     Settle();
     ExpectCoinsOnBothSides(75);
+}
+
+TEST_F(Ledger, EntriesThatCannotBeSavedAreNotSentUntilTheyAre) {
+    const auto diskWorks = std::make_shared<bool>(false);
+    Engine::Services::Provide<Engine::FileSystem>(
+        std::make_shared<Platform::DiskFileSystem>([diskWorks] { return *diskWorks; }));
+    Earn(-5);
+    Settle();
+    EXPECT_TRUE(m_app.peer.Requests(UPLOAD).empty());
+    EXPECT_EQ(Coins(), 95);
+
+    *diskWorks = true;
+    Earn(-1);
+    Settle();
+    ExpectCoinsOnBothSides(94);
 }
 
 TEST_F(Ledger, TheConfirmedIndexOnlyRisesAndNewEntriesStayAboveIt) {

@@ -139,7 +139,11 @@ void MutationHistoryManager::RequestSendToServer(bool forceSend) {
 
     // The server passes over an index that it has seen, so a sent entry must not grow, nor a crash free its index.
     m_lastMutation = nullptr;
-    Preferences::Save();
+    if (!Preferences::Save()) {
+        // The entries stay pending, and the next change that may send tries again.
+        m_canSendToServer = true;
+        return;
+    }
 
     const std::vector<std::string> returned = {PartialOnlineData::BANK_OBJECT, PartialOnlineData::INVENTORY_OBJECT};
     PartialOnlineData::SendPartialOnlineData(
@@ -151,8 +155,9 @@ void MutationHistoryManager::SendPartialOnlineDataSuccessCallback(const std::sha
     Vovaduva::Server()->WriteOutCache();
     if (const auto confirmation = reply->GetHitFromIndex<MutationHistoryData>(0)) {
         ClearQueue(confirmation->currentMutationIndex);
-        // The cache file now counts these entries; after a crash they would be counted twice.
-        Preferences::Save();
+        // The cache file now counts these entries; after a crash they would be counted twice until the server confirms
+        // them again. A failure is logged by the store, whose next save tries again.
+        std::ignore = Preferences::Save();
     }
     RequestSendToServer(false);
 }
