@@ -68,7 +68,7 @@ TEST_F(WebResourcesTest, AFileIsDownloadedOnceAndOutlivesTheServerAndACrash) {
     EXPECT_THAT(file.string(), testing::ContainsRegex("/WebResourcesCachedData/[0-9A-F]{32}\\.png\\?v=2$"));
     EXPECT_EQ(Files().Read(file), "bytes");
 
-    Files().Remove(file);
+    ASSERT_TRUE(Files().Remove(file));
     EXPECT_FALSE(Vovaduva::Core()->IsResourceCached("ads/a.png?v=2"));
 }
 

@@ -38,7 +38,7 @@ TEST(HostDevice, HandsALinkToTheOpenerAsOneArgumentAndNothingElse) {
     const auto opened = [&] { return Engine::Files().Read(opener + ".log") == "[mailto:a@b?body=$(x); y]"; };
     EXPECT_TRUE(game.RunUntil(opened, 3600));
 
-    Engine::Files().Remove(opener);
+    ASSERT_TRUE(Engine::Files().Remove(opener));
     EXPECT_FALSE(device.OpenUrl("https://localhost/"));
 }
 

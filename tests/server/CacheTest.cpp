@@ -195,7 +195,7 @@ TEST_F(CacheFiles, TheFileToLoadCanBeChosenOnce) {
     Save("Before");
     Save("Newest");
     Engine::Preferences::SetInt("FILE_TO_LOAD", 2);
-    Engine::Preferences::Save();
+    ASSERT_TRUE(Engine::Preferences::Save());
     harness.KillAndRestart();
     EXPECT_EQ(NameOf("a"), "Before");
     EXPECT_EQ(Engine::Preferences::GetInt("FILE_TO_LOAD"), -1);

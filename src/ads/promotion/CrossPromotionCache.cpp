@@ -18,8 +18,9 @@ void CrossPromotionCache::DownloadVideo(const std::string& url, const std::strin
     }
     const auto finish = [this, url, format](const Engine::WebResponse& response) {
         m_downloadingVideos.erase(url);
+        // A video that could not be stored is downloaded again when it is next asked for.
         if (response.Succeeded()) {
-            m_knowUrls.Store(url, format, response.body);
+            std::ignore = m_knowUrls.Store(url, format, response.body);
         }
     };
     Engine::Services::Get<Engine::WebClient>().Send({url}, Engine::Bind(this, finish));
@@ -32,8 +33,10 @@ std::optional<std::filesystem::path> CrossPromotionCache::GetCachedVideo(const s
 void CrossPromotionCache::CleanOutDates() {
     CalculateExpireDate();
     for (const std::string& url : m_knowUrls.UnusedForLongerThan(m_expireTimeSeconds)) {
-        DeleteFromDisk(url);
-        RemoveUrlFromCachedList(url);
+        // A video whose file stays remains listed, so that a later clean-out deletes it.
+        if (DeleteFromDisk(url)) {
+            RemoveUrlFromCachedList(url);
+        }
     }
 }
 

@@ -18,7 +18,7 @@ public:
 
     /// A damaged list counts as empty.
     void LoadListFromDisk() { m_knowUrls.LoadList(); }
-    void SaveListToDisk() const { m_knowUrls.SaveList(); }
+    [[nodiscard]] bool SaveListToDisk() const { return m_knowUrls.SaveList(); }
 
     /// Downloads the video unless it is cached or on its way. One that fails simply stays uncached.
     void CacheVideo(const std::string& url);
@@ -41,7 +41,7 @@ public:
     }
 
     void RemoveUrlFromCachedList(const std::string& url) { m_knowUrls.Forget(url); }
-    void DeleteFromDisk(const std::string& url) { m_knowUrls.DeleteFile(url); }
+    [[nodiscard]] bool DeleteFromDisk(const std::string& url) { return m_knowUrls.DeleteFile(url); }
 
     /// Deletes the videos that have gone unused for longer than the remote settings allow.
     void CleanOutDates();

@@ -45,7 +45,8 @@ void AnalyticLocalStorage::GotUserID() {
         if (Json::List* records = page.If<Json::List>()) {
             Upload(std::move(*records));
         }
-        Engine::Files().Remove(PageFile(index));
+        // A page that stays is never read again: the count starts over, and the next page of its number replaces it.
+        std::ignore = Engine::Files().Remove(PageFile(index));
     }
     m_numPages = 0;
     Engine::Preferences::SetInt(PREF_NUM_PAGES, 0);

@@ -151,7 +151,8 @@ void SaveDataManager::SaveToDisk() {
 
 void SaveDataManager::Save() {
     SaveToDisk();
-    Engine::Preferences::Save();
+    // The buckets are in the store either way; after a failure, which it logs, its next save writes them.
+    std::ignore = Engine::Preferences::Save();
 }
 
 void SaveDataManager::DoOnApplicationPause(bool pause) {

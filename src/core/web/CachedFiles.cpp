@@ -10,7 +10,8 @@
 void CachedFiles::LoadList() {
     if (Engine::Files().Exists(ListPath()) && !ReadList()) {
         m_entries.clear();
-        Engine::Files().Remove(ListPath());
+        // A damaged list that stays is replaced by the next save, or set aside again at the next start.
+        std::ignore = Engine::Files().Remove(ListPath());
     }
 }
 
@@ -52,7 +53,8 @@ bool CachedFiles::Contains(const std::string& url, bool updateTimeStamp) {
     }
     if (updateTimeStamp) {
         entry->timeStamp = TimeUtils::GetEpochTimeSeconds();
-        SaveList();
+        // The file is there either way; the list on disk catches up with the time stamp at its next save.
+        std::ignore = SaveList();
     }
     return true;
 }
@@ -77,13 +79,13 @@ bool CachedFiles::Store(const std::string& url, const std::string& format, std::
 
 void CachedFiles::Forget(const std::string& url) {
     m_entries.Erase(url);
-    SaveList();
+    // A list on disk that still names the address is put right at its next save, or when the address is next asked
+    // for.
+    std::ignore = SaveList();
 }
 
-void CachedFiles::DeleteFile(const std::string& url) {
-    if (Contains(url, false)) {
-        Engine::Files().Remove(*ListedPath(url));
-    }
+bool CachedFiles::DeleteFile(const std::string& url) {
+    return !Contains(url, false) || Engine::Files().Remove(*ListedPath(url));
 }
 
 std::vector<std::string> CachedFiles::UnusedForLongerThan(std::int64_t seconds) const {

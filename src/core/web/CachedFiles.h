@@ -20,7 +20,7 @@ public:
 
     /// Without a list file nothing changes. A damaged one is deleted and counts as empty.
     void LoadList();
-    bool SaveList() const;
+    [[nodiscard]] bool SaveList() const;
 
     /// Forgets an address whose file has gone.
     bool Contains(const std::string& url, bool updateTimeStamp);
@@ -29,13 +29,13 @@ public:
     std::optional<std::filesystem::path> ListedPath(const std::string& url) const;
     std::filesystem::path ComposePath(const std::string& url, std::string_view format) const;
 
-    bool Store(const std::string& url, const std::string& format, std::string_view bytes);
+    [[nodiscard]] bool Store(const std::string& url, const std::string& format, std::string_view bytes);
 
     /// The file stays.
     void Forget(const std::string& url);
 
-    /// The address stays listed until it is next asked for.
-    void DeleteFile(const std::string& url);
+    /// The address stays listed until it is next asked for. False, and logged, when the file stays.
+    [[nodiscard]] bool DeleteFile(const std::string& url);
 
     std::vector<std::string> UnusedForLongerThan(std::int64_t seconds) const;
 

@@ -39,7 +39,8 @@ public:
     void RemoveExpiredResources();
     void SetExpireDate(std::int64_t seconds) { m_expireTimeSeconds = seconds; }
 
-    void DeleteFromDisk(const std::string& url) { m_cachedResources.DeleteFile(url); }
+    /// False, and logged, when the file stays.
+    [[nodiscard]] bool DeleteFromDisk(const std::string& url) { return m_cachedResources.DeleteFile(url); }
 
 private:
     CachedFiles m_cachedResources{"WebResourcesCachedList", "WebResourcesCachedData/"};

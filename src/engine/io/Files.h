@@ -35,7 +35,7 @@ public:
     [[nodiscard]] virtual bool Rename(const Path& from, const Path& to) = 0;
 
     /// True when the file or folder is gone afterwards.
-    virtual bool Remove(const Path& path) = 0;
+    [[nodiscard]] virtual bool Remove(const Path& path) = 0;
 };
 
 inline FileSystem& Files() {

@@ -22,6 +22,6 @@ void DeleteAll();
 
 /// Writes the store if it has changed. After a failure, which is logged, the old file stands and the next call tries
 /// again.
-bool Save();
+[[nodiscard]] bool Save();
 
 } // namespace Engine::Preferences

@@ -126,7 +126,8 @@ bool Runtime::IsQuitRequested() const {
 void Runtime::Quit() {
     SetPaused(true);
     World::Get().DeliverQuit();
-    Preferences::Save();
+    // The store logs a failure, and the file from its last good save stands; nothing is left to try again later.
+    std::ignore = Preferences::Save();
 }
 
 int Screen::Width() {

@@ -11,6 +11,7 @@ std::filesystem::path GetPath() {
 
 void SaveTexture(const Engine::Texture& source) {
     const std::string png = Engine::Services::Get<Engine::ImageCodec>().EncodePng(source.Read());
+    // A drawing that could not be kept leaves the one before it to the start screen; the write logs the failure.
     std::ignore = Engine::Files().Write(GetPath(), png);
 }
 

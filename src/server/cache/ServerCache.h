@@ -95,7 +95,8 @@ public:
     void WriteOutSerializeCache(bool threaded);
 
     /// False, and logged, on failure. The last good save then still stands.
-    static bool ProcessFileCacheWrite(const std::filesystem::path& dataPath, const CacheSerializer& snapshot);
+    [[nodiscard]] static bool ProcessFileCacheWrite(const std::filesystem::path& dataPath,
+                                                    const CacheSerializer& snapshot);
 
     /// `name` followed by the number of the save that is tried next.
     std::string GetFileToLoad(const std::string& name);

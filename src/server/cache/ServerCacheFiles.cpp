@@ -273,7 +273,8 @@ void ServerCache::WriteOutSerializeCache(bool threaded) {
     if (threaded) {
         CoroutineHelper::Run(WriteFromWorker(std::make_shared<const CacheSerializer>(TakeSnapshot())));
     } else {
-        ProcessFileCacheWrite(Engine::Application::DataFolder(), TakeSnapshot());
+        // A failed save is logged there, and the last good one still stands to be read at the next start.
+        std::ignore = ProcessFileCacheWrite(Engine::Application::DataFolder(), TakeSnapshot());
     }
 }
 

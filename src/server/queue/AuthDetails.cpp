@@ -33,7 +33,8 @@ void AuthDetails::SaveToPlayerPreferences() const {
         Engine::Preferences::SetString(key, this->*field);
     }
     Engine::Preferences::SetInt(FREEZE_REQUESTS_KEY, freezeRequests ? 1 : 0);
-    Engine::Preferences::Save();
+    // After a failure, which the store logs, the details stay in it and its next save writes them.
+    std::ignore = Engine::Preferences::Save();
 }
 
 void AuthDetails::initAuthInstallId(int seed) {
@@ -49,5 +50,6 @@ void AuthDetails::SaveAuth(const ResponseObjectHandler& reply) {
 
 void AuthDetails::Logout() {
     Engine::Preferences::DeleteAll();
-    Engine::Preferences::Save();
+    // After a failure, which the store logs, the emptied store stays in memory and its next save writes it.
+    std::ignore = Engine::Preferences::Save();
 }
