@@ -1,5 +1,6 @@
 #include "ads/promotion/CrossPromotion.h"
 #include "ads/AdEvents.h"
+#include "ads/promotion/CrossPromotionCache.h"
 #include "ads/promotion/CrossPromotionDisplay.h"
 #include "ads/promotion/CrossPromotionManager.h"
 #include "core/facade/CoreAccess.h"
@@ -10,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "platform/files/DiskFileSystem.h"
 #include "support/OnlineHarness.h"
 #include "support/Player.h"
 
@@ -150,6 +152,25 @@ TEST_F(CrossPromotionTest, ADamagedListOfVideosCountsAsEmptyAndIsReplaced) {
     m_game.Restart();
     ASSERT_TRUE(m_game.Settle());
     EXPECT_EQ(VideoDownloads(), 2);
+}
+
+TEST_F(CrossPromotionTest, AnExpiredVideoWhoseFileStaysIsDeletedByALaterCleanOut) {
+    ASSERT_TRUE(WaitForTheVideo());
+    LmCrossPromotion::CrossPromotionCache cache;
+    cache.Init();
+    const std::string url = m_game.peer.Address() + VIDEO_PATH;
+    m_game.SkipTime(std::int64_t{8} * 24 * 3600 * 1000);
+    const auto diskWorks = std::make_shared<bool>(false);
+    Engine::Services::Provide<Engine::FileSystem>(
+        std::make_shared<Platform::DiskFileSystem>([diskWorks] { return *diskWorks; }));
+
+    cache.CleanOutDates();
+    EXPECT_TRUE(exists(CachedVideo()));
+    EXPECT_TRUE(cache.GetVideoPath(url));
+    *diskWorks = true;
+    cache.CleanOutDates();
+    EXPECT_FALSE(exists(CachedVideo()));
+    EXPECT_FALSE(cache.GetVideoPath(url));
 }
 
 TEST_F(CrossPromotionTest, ABannerReportsOnceHowItsPlayEnded) {
