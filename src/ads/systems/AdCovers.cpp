@@ -14,28 +14,6 @@ const Engine::Registration<RewardAdBlocker> REWARD_AD_BLOCKER("LmAds.UI.RewardAd
 
 } // namespace
 
-void ClearInterstitialPopUp::Describe(Engine::Fields<ClearInterstitialPopUp>& fields) {
-    fields.Inherit<PopUpBase>().Operation("OnClosePressed", &ClearInterstitialPopUp::OnClosePressed);
-}
-
-void ClearInterstitialPopUp::OnCreate() {
-    ClosePopUp();
-    s_thisPopup = this;
-}
-
-void ClearInterstitialPopUp::ClosePopUp() {
-    if (s_thisPopup) {
-        s_thisPopup->OnClosePressed();
-    }
-}
-
-void ClearInterstitialPopUp::OnClosePressed() {
-    if (s_thisPopup.Get() == this) {
-        s_thisPopup = nullptr;
-    }
-    Close();
-}
-
 std::shared_ptr<RewardAdBlockerSettings> CurrentBlockerSettings() {
     const auto settings = Lumora::GetGameSettings()->adSettings;
     return settings ? settings->rewardAdBlockerSettings : nullptr;

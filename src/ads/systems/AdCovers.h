@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/PopUpBase.h"
+#include "core/ui/InterstitialCover.h"
 
 class RewardAdBlockerSettings;
 
@@ -8,22 +8,8 @@ namespace LmAds {
 
 class AdSystemRewardVideos;
 
-/// An invisible cover that takes every touch while an interstitial is awaited. A tap on it gives up the wait. A new one
-/// closes the one before it.
-class ClearInterstitialPopUp final : public PopUpBase {
-public:
-    static void Describe(Engine::Fields<ClearInterstitialPopUp>& fields);
-
-    /// Closes the one that is shown, if any.
-    static void ClosePopUp();
-
-    void OnClosePressed();
-
-private:
-    void OnCreate() override;
-
-    static inline Engine::Ref<ClearInterstitialPopUp> s_thisPopup;
-};
+/// The ad system's own cover, shown while it waits for an interstitial to start.
+class ClearInterstitialPopUp final : public InterstitialCover<ClearInterstitialPopUp> {};
 
 /// Covers the screen until a rewarded video starts. It has the show retried, one attempt at a time, and gives up when
 /// its duration is over, so that the request is answered even if the network stays silent.

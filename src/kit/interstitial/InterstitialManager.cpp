@@ -11,28 +11,6 @@ const Engine::Registration<PopupClearInterstitial> POPUP_CLEAR_INTERSTITIAL("LmG
 
 } // namespace
 
-void PopupClearInterstitial::Describe(Engine::Fields<PopupClearInterstitial>& fields) {
-    fields.Inherit<PopUpBase>().Operation("OnClosePressed", &PopupClearInterstitial::OnClosePressed);
-}
-
-void PopupClearInterstitial::OnCreate() {
-    ClosePopUp();
-    s_thisPopup = this;
-}
-
-void PopupClearInterstitial::ClosePopUp() {
-    if (s_thisPopup) {
-        s_thisPopup->OnClosePressed();
-    }
-}
-
-void PopupClearInterstitial::OnClosePressed() {
-    if (s_thisPopup.Get() == this) {
-        s_thisPopup = nullptr;
-    }
-    Close();
-}
-
 void InterstitialManager::TryShowAd(const std::string& location, Engine::Action callBack) {
     if (m_closed || m_callingBack) {
         return;

@@ -1,26 +1,14 @@
 #pragma once
 
 #include "core/behaviours/MonoSingleton.h"
-#include "core/ui/PopUpBase.h"
+#include "core/ui/InterstitialCover.h"
 
 namespace LmGameplay {
 
-/// An invisible cover that takes every touch while an interstitial is awaited. A tap on it gives up the wait.
-class PopupClearInterstitial final : public PopUpBase {
+/// The gate's cover, shown from a moment after a request until the request ends.
+class PopupClearInterstitial final : public InterstitialCover<PopupClearInterstitial> {
 public:
     static constexpr std::string_view PREFAB_NAME = "Prefabs/PopUps/PopupClearInterstitial";
-
-    static void Describe(Engine::Fields<PopupClearInterstitial>& fields);
-
-    /// Closes the one that is shown, if any.
-    static void ClosePopUp();
-
-    void OnClosePressed();
-
-private:
-    void OnCreate() override;
-
-    static inline Engine::Ref<PopupClearInterstitial> s_thisPopup;
 };
 
 /// The gate between a game and the interstitial ads. It serves one request at a time.
