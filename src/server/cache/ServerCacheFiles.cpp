@@ -91,7 +91,8 @@ void ServerCache::NukeLocalCache() {
     m_requestCache.clear();
     ++m_savesBegun;
     for (const Path& file : SerializedFiles()) {
-        Files().Remove(file);
+        // A file that cannot be deleted is logged there, and the next load still reads it.
+        std::ignore = Files().Remove(file);
     }
 }
 
