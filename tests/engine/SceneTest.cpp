@@ -194,6 +194,13 @@ Routine WaitInEveryWay(Ref<Component> host) {
     s_calls.emplace_back("never");
 }
 
+TEST(Waits, OfTheConditionKindAreRefusedWithoutACondition) {
+    const int context = 0;
+    EXPECT_THROW(Wait{Wait::Kind::CONDITION}, std::invalid_argument);
+    EXPECT_THROW((Wait{nullptr, &context}), std::invalid_argument);
+    EXPECT_NO_THROW((Wait{Wait::Kind::SECONDS, 1}));
+}
+
 TEST_F(Scene, WaitsEndOnTheirOwnClocks) {
     const auto host = SceneObject::Create("Host")->AddComponent<Component>();
     Time::SetScale(0);

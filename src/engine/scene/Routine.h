@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace Engine {
@@ -16,11 +17,24 @@ public:
     enum class Kind { FRAME, END_OF_FRAME, FIXED_STEP, SECONDS, REAL_SECONDS, CONDITION };
     using Test = bool (*)(const void* context);
 
-    explicit Wait(Kind kind = Kind::FRAME, float seconds = 0) : m_kind(kind), m_seconds(seconds) {}
-    Wait(Test test, const void* context) : m_kind(Kind::CONDITION), m_test(test), m_context(context) {}
+    /// Throws std::invalid_argument for CONDITION, which needs the other constructor.
+    explicit Wait(Kind kind = Kind::FRAME, float seconds = 0) : m_kind(kind), m_seconds(seconds) {
+        RefuseIf(kind == Kind::CONDITION);
+    }
+
+    /// Throws std::invalid_argument when `test` is null.
+    Wait(Test test, const void* context) : m_kind(Kind::CONDITION), m_test(test), m_context(context) {
+        RefuseIf(!test);
+    }
 
 private:
     friend class Scheduler;
+
+    static void RefuseIf(bool hasNoCondition) {
+        if (hasNoCondition) {
+            throw std::invalid_argument("A wait for a condition needs the condition");
+        }
+    }
 
     Kind m_kind;
     float m_seconds = 0;
