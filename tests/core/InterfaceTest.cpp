@@ -77,6 +77,19 @@ TEST_F(PopUps, ThatWereNeverShownAreNeverCounted) {
     EXPECT_EQ(PopUpBase::NumPopupsActive(), 0);
 }
 
+TEST_F(PopUps, ATemplateWhoseRootIsAnotherClassIsNamedAndLeavesNothingOnTheCanvas) {
+    const Engine::SceneObject& canvas = Vovaduva::Core()->GetCanvas()->Object();
+    const std::size_t children = canvas.Children().size();
+    for (const char* yaml : {"{name: Plain, rect: {}}", "{name: OtherPopUp, PopUpBase: {}}"}) {
+        const auto prefab = Template::Parse(yaml);
+        Testing::ExpectError(prefab->Name());
+        EXPECT_FALSE(PopUpBase::ShowPopup<LmIDFAPopUp>(prefab)) << yaml;
+        EXPECT_EQ(canvas.Children().size(), children) << yaml;
+        EXPECT_FALSE(m_app.IsShown(prefab->Name())) << yaml;
+    }
+    EXPECT_EQ(PopUpBase::NumPopupsActive(), 0);
+}
+
 TEST_F(PopUps, EscapeClosesOnlyOneThatIsAlone) {
     const Ref<PopUpBase> lower = Show("PopUpBase: {}");
     const Ref<PopUpBase> upper = Show("PopUpBase: {}");

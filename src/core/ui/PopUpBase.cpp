@@ -7,6 +7,8 @@
 #include "core/facade/AudioAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/ui/UIAnimator.h"
+#include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -22,6 +24,12 @@ void PopUpBase::Describe(Engine::Fields<PopUpBase>& fields) {
 Engine::Ref<Engine::SceneObject> PopUpBase::InstantiateOnCanvas(const Engine::Asset<Engine::Template>& prefab) {
     const Engine::Ref<Engine::Canvas> canvas = Vovaduva::Core()->GetCanvas();
     return prefab && canvas ? prefab->Instantiate(&canvas->Object()) : nullptr;
+}
+
+void PopUpBase::DiscardWrongRoot(const Engine::Template& prefab, const std::type_info& asked,
+                                 Engine::SceneObject& instance) {
+    Engine::Log::Error("The pop-up template {} holds no {}", prefab.Name(), Engine::TypeNameOf(asked));
+    instance.DestroyNow();
 }
 
 void PopUpBase::InitialiseBase(Engine::Action closedCallback) {

@@ -16,7 +16,8 @@ public:
     static void Describe(Engine::Fields<PopUpBase>& fields);
 
     /// `closedCallback` runs once, when the pop-up has been closed; not when it is destroyed by other means.
-    /// The result is empty when there is no template or no canvas, or the template's root is no T.
+    /// The result is empty when there is no template or no canvas, or the template's root is no T; in that last case
+    /// the error is logged and the instance is gone before this returns.
     template <std::derived_from<PopUpBase> T>
     static Engine::Ref<T> ShowPopup(const Engine::Asset<Engine::Template>& prefab,
                                     Engine::Action closedCallback = nullptr) {
@@ -24,6 +25,8 @@ public:
         Engine::Ref<T> popUp = instance ? instance->GetComponent<T>() : nullptr;
         if (popUp) {
             static_cast<PopUpBase&>(*popUp).InitialiseBase(std::move(closedCallback));
+        } else if (instance) {
+            DiscardWrongRoot(*prefab, typeid(T), *instance);
         }
         return popUp;
     }
@@ -58,6 +61,8 @@ protected:
 
 private:
     static Engine::Ref<Engine::SceneObject> InstantiateOnCanvas(const Engine::Asset<Engine::Template>& prefab);
+    static void DiscardWrongRoot(const Engine::Template& prefab, const std::type_info& asked,
+                                 Engine::SceneObject& instance);
 
     void InitialiseBase(Engine::Action closedCallback);
     void HandleBackPressed();
