@@ -163,17 +163,18 @@ private:
     bool IsHeldByFreeze(const Request& request) const;
     bool AnswerFromCache(QueueItem& item);
     void StartQueue();
-    Engine::Routine QueueTicker();
+    static Engine::Routine QueueTicker(Engine::Ref<Server> self);
     void CheckQueue();
     void AuthRequest(const Item& item);
     std::shared_ptr<HTTP::Request> CreateHttpRequest(QueueItem& item) const;
 
-    Engine::Routine ProcessResponseRecieved(Item item, std::shared_ptr<HTTP::Request> exchange);
+    static Engine::Routine ProcessResponseRecieved(Engine::Ref<Server> self, Item item,
+                                                   std::shared_ptr<HTTP::Request> exchange);
     bool ProcessWithoutDecoding(QueueItem& item, const HTTP::Request& exchange);
     bool CheckServerKnownErrors(QueueItem& item, const HTTP::Response& response);
     void ProcessReply(QueueItem& item, const Json::Table& reply);
     void ProcessSuccess(QueueItem& item, const Json::Table& resources);
-    Engine::Routine ProcessingPauseTicker();
+    static Engine::Routine ProcessingPauseTicker(Engine::Ref<Server> self);
     void ProcessRedirect();
     void ProcessUpdateAvailable();
 

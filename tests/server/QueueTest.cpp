@@ -1,7 +1,10 @@
 #include "ServerFixture.h"
 
+#include "core/behaviours/WaitForThreadedTask.h"
 #include "engine/runtime/Setting.h"
 #include "server/queue/Http.h"
+
+#include <fstream>
 
 namespace {
 
@@ -269,6 +272,50 @@ TEST_F(Queue, AnOverrideRequestIsSentAsItStandsAndJudgedByItsStatusAlone) {
 
     peer.AddScript("probe", {.status = 503});
     EXPECT_THAT(post("{}")->errors, ElementsAre(TableOf(R"({"code": 503})")));
+}
+
+/// A client beside the game's own, which a test can tear down while its routines are under way.
+std::unique_ptr<Server> SecondClient() {
+    auto client = std::make_unique<Server>();
+    client->Initialise(nullptr);
+    return client;
+}
+
+std::string ContentOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST_F(Queue, AClientTornDownMidRunLeavesItsRoutinesNothingOfItToTouch) {
+    SecondClient().reset();
+    harness.Run(1);
+
+    int endings = 0;
+    const auto end = [&endings](const auto&) { ++endings; };
+    peer.AddScript("probe", Answer("{}"));
+    std::unique_ptr<Server> client = SecondClient();
+    client->QueueRequest(Probe(1), {}, end, end);
+    ASSERT_TRUE(harness.RunUntil([] { return WaitForThreadedTask::AnyExists(); }));
+    client.reset();
+    harness.Run(1);
+    EXPECT_EQ(endings, 0);
+
+    peer.AddScript("probe", {.status = Server::PROCESSING});
+    client = SecondClient();
+    const Server::Item paused = *client->GetRequestQueue().Find(client->QueueRequest(Probe(2), {}, end, end));
+    ASSERT_TRUE(harness.RunUntil([&] { return paused->status == QueueStatus::REPEAT; }));
+    client.reset();
+    harness.Run(Server::QUEUE_REFRESH_TIME + 30);
+    EXPECT_EQ(endings, 0);
+
+    const std::filesystem::path newest = harness.DataFolder() / "orvik_cache.dat.gz1";
+    const std::string saved = ContentOf(newest);
+    client = SecondClient();
+    client->WriteOutCache(true);
+    client.reset();
+    ASSERT_TRUE(harness.RunUntil([] { return !WaitForThreadedTask::AnyExists(); }));
+    harness.Step();
+    EXPECT_EQ(ContentOf(newest), saved);
 }
 
 TEST(HttpHeaders, NamesThatDifferInCaseOrPaddingAreOneHeader) {

@@ -116,7 +116,8 @@ private:
     void StoreFromFile(const std::string& key, Record record);
     Engine::OrderedMap<std::string, Record> CollectKeptRecords(const std::vector<std::string>& keptTypes);
     CacheSerializer TakeSnapshot();
-    Engine::Routine WriteFromWorker(std::shared_ptr<const CacheSerializer> snapshot);
+    static Engine::Routine WriteFromWorker(Engine::Ref<ServerCache> self,
+                                           std::shared_ptr<const CacheSerializer> snapshot);
 
     Server& m_server;
     Engine::OrderedMap<std::string, Entry> m_cachedObjects;

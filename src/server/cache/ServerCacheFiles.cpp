@@ -272,7 +272,7 @@ CacheSerializer ServerCache::TakeSnapshot() {
 void ServerCache::WriteOutSerializeCache(bool threaded) {
     ++m_savesBegun;
     if (threaded) {
-        CoroutineHelper::Run(WriteFromWorker(std::make_shared<const CacheSerializer>(TakeSnapshot())));
+        CoroutineHelper::Run(WriteFromWorker(this, std::make_shared<const CacheSerializer>(TakeSnapshot())));
     } else {
         // A failed save is logged there, and the last good one still stands to be read at the next start.
         std::ignore = ProcessFileCacheWrite(Engine::Application::DataFolder(), TakeSnapshot());
@@ -284,13 +284,14 @@ bool ServerCache::ProcessFileCacheWrite(const Path& dataPath, const CacheSeriali
     return file && WriteAndRotate(dataPath, *file);
 }
 
-/// Only the main thread touches the files, so saves cannot overlap.
-Engine::Routine ServerCache::WriteFromWorker(std::shared_ptr<const CacheSerializer> snapshot) {
-    const int save = m_savesBegun;
+/// Only the main thread touches the files, so saves cannot overlap. A cache that has gone meanwhile saves nothing.
+Engine::Routine ServerCache::WriteFromWorker(Engine::Ref<ServerCache> self,
+                                             std::shared_ptr<const CacheSerializer> snapshot) {
+    const int save = self->m_savesBegun;
     const auto file = std::make_shared<std::optional<std::string>>();
     const WaitForThreadedTask packing([snapshot, file] { *file = Pack(*snapshot); });
     co_await packing.Finished();
-    if (*file && save == m_savesBegun) {
+    if (self && *file && save == self->m_savesBegun) {
         WriteAndRotate(Engine::Application::DataFolder(), **file);
     }
 }

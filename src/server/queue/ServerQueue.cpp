@@ -129,13 +129,17 @@ bool Server::AnswerFromCache(QueueItem& item) {
 }
 
 void Server::StartQueue() {
-    CoroutineHelper::Run(QueueTicker());
+    CoroutineHelper::Run(QueueTicker(this));
 }
 
-Engine::Routine Server::QueueTicker() {
-    while (true) {
+// The routines of the queue run on the shared host, which outlives a server that is torn down, so each holds its
+// server by Ref and ends at its next step once the server has gone.
+
+Engine::Routine Server::QueueTicker(Engine::Ref<Server> self) {
+    co_await Engine::RealSeconds(QUEUE_REFRESH_TIME);
+    while (self) {
+        self->CheckQueue();
         co_await Engine::RealSeconds(QUEUE_REFRESH_TIME);
-        CheckQueue();
     }
 }
 
@@ -165,7 +169,7 @@ void Server::AuthRequest(const Item& item) {
         item->timeoutCoroutine = CoroutineHelper::Run(TimeoutRequest(item));
     }
     exchange->Send(Engine::Bind(
-        this, [this, item](const auto& ended) { CoroutineHelper::Run(ProcessResponseRecieved(item, ended)); }));
+        this, [this, item](const auto& ended) { CoroutineHelper::Run(ProcessResponseRecieved(this, item, ended)); }));
 }
 
 /// Null when the payload gives no JSON text.
@@ -198,15 +202,19 @@ std::shared_ptr<HTTP::Request> Server::CreateHttpRequest(QueueItem& item) const 
     return body ? std::make_shared<HTTP::Request>(method, item.uri, std::move(*body)) : nullptr;
 }
 
-Engine::Routine Server::ProcessResponseRecieved(Item item, std::shared_ptr<HTTP::Request> exchange) {
+Engine::Routine Server::ProcessResponseRecieved(Engine::Ref<Server> self, Item item,
+                                                std::shared_ptr<HTTP::Request> exchange) {
     item->timeoutCoroutine.Stop();
-    if (item->HasEnded() || ProcessWithoutDecoding(*item, *exchange)) {
+    if (item->HasEnded() || self->ProcessWithoutDecoding(*item, *exchange)) {
         co_return;
     }
     const HTTP::Response& response = *exchange->GetResponse();
     const auto outer = std::make_shared<Json::Value>();
     Engine::Routine decoding = Decode(response.Text(), outer);
     co_await decoding;
+    if (!self) {
+        co_return;
+    }
 
     const auto* envelope = outer->If<Json::Table>();
     if (!envelope) {
@@ -217,7 +225,9 @@ Engine::Routine Server::ProcessResponseRecieved(Item item, std::shared_ptr<HTTP:
         const auto inner = std::make_shared<Json::Value>();
         decoding = Decode(JsonFields::Get<std::string>(*envelope, "response"), inner);
         co_await decoding;
-        ProcessReply(*item, RecordFields::OrEmpty<Json::Table>(*inner));
+        if (self) {
+            self->ProcessReply(*item, RecordFields::OrEmpty<Json::Table>(*inner));
+        }
     }
 }
 
@@ -250,7 +260,7 @@ bool Server::CheckServerKnownErrors(QueueItem& item, const HTTP::Response& respo
         return true;
     case PROCESSING:
         PauseQueue();
-        CoroutineHelper::Run(ProcessingPauseTicker());
+        CoroutineHelper::Run(ProcessingPauseTicker(this));
         break;
     case LIVE_REDIRECT_ERROR:
         ProcessRedirect();
@@ -268,9 +278,11 @@ bool Server::CheckServerKnownErrors(QueueItem& item, const HTTP::Response& respo
     return true;
 }
 
-Engine::Routine Server::ProcessingPauseTicker() {
+Engine::Routine Server::ProcessingPauseTicker(Engine::Ref<Server> self) {
     co_await Engine::RealSeconds(PROCESSING_PAUSE_SECONDS);
-    UnPauseQueue();
+    if (self) {
+        self->UnPauseQueue();
+    }
 }
 
 void Server::ProcessRedirect() {
