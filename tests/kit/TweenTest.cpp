@@ -30,6 +30,8 @@ protected:
         return finished == 1 ? steps : 0;
     }
 
+    /// Owns the callbacks of the tweens that start themselves.
+    Tracked owner;
     Ref<Transform> box = Make("name: Box");
     std::vector<float> values;
     int finished = 0;
@@ -93,8 +95,8 @@ TEST_F(Tweens, WaitAndFollowTheTimeScaleAsAsked) {
 }
 
 TEST_F(Tweens, EndQuietlyWithTheirTarget) {
-    const RoutineHandle move = AutoMoveTo(box, Vector3(0), Vector3(4), 1, Type::LINEAR, noteZ, finish);
-    const RoutineHandle turn = AutoRotateTo(box, Vector3(0, 0, 90), 1, Type::LINEAR, nullptr, finish);
+    const RoutineHandle move = AutoMoveTo(&owner, box, Vector3(0), Vector3(4), 1, Type::LINEAR, noteZ, finish);
+    const RoutineHandle turn = AutoRotateTo(&owner, box, Vector3(0, 0, 90), 1, Type::LINEAR, nullptr, finish);
     box->Object().DestroyNow();
     game.Step(1, QUARTER);
 
@@ -103,11 +105,24 @@ TEST_F(Tweens, EndQuietlyWithTheirTarget) {
     EXPECT_EQ(finished, 0);
 }
 
+TEST_F(Tweens, ThatStartThemselvesCallNothingOnceTheOwnerOfTheirCallbacksIsGone) {
+    auto gone = std::make_unique<Tracked>();
+    AutoMoveTo(gone.get(), box, Vector3(0), Vector3(4), 1, Type::LINEAR, noteZ, finish);
+    AutoScaleTo(gone.get(), box, Vector3(0), Vector3(4), 1, Type::LINEAR, [this](Vector3 value) { noteZ(value); });
+    AutoLerpTo(gone.get(), 0, 1, 1, note, finish);
+    EXPECT_THAT(values, ElementsAre(1, 1, 0.25f));
+    gone.reset();
+    game.Step(6, QUARTER);
+
+    EXPECT_THAT(values, ElementsAre(1, 1, 0.25f));
+    EXPECT_EQ(finished, 0);
+}
+
 TEST_F(Tweens, FadeTheColourThatTheTargetHadWhenTheyWereBuilt) {
     const auto image = Make<Image>("{rect: , Image: {colour: [1, 0, 0, 1]}, CanvasGroup: }");
     Routine fade = LerpAlpha(image, 1, 0.5f, 0.5f, {}, note, finish);
     image->SetColour(Colour::White());
-    AutoLerpAlphaTo(image->GetComponent<CanvasGroup>(), 1, 0.25f, 0.5f);
+    AutoLerpAlphaTo(&owner, image->GetComponent<CanvasGroup>(), 1, 0.25f, 0.5f);
     StepsToFinish(std::move(fade));
 
     EXPECT_THAT(values, ElementsAre(0.75f, 0.5f, 0.5f));
@@ -122,8 +137,8 @@ TEST_F(Tweens, RecolourASharedMaterialOrOneRenderersOwn) {
     first->SetMaterial(material);
     second->SetMaterial(material);
 
-    AutoLerpColourTo(material, Colour::White(), Colour{0, 1, 0, 1}, 0);
-    AutoLerpAlphaTo(first, 1, 0.5f, 0);
+    AutoLerpColourTo(&owner, material, Colour::White(), Colour{0, 1, 0, 1}, 0);
+    AutoLerpAlphaTo(&owner, first, 1, 0.5f, 0);
 
     EXPECT_EQ(first->DrawnColour(), (Colour{0, 1, 0, 0.5f}));
     EXPECT_EQ(second->DrawnColour(), (Colour{0, 1, 0, 1}));

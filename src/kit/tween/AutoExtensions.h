@@ -3,61 +3,107 @@
 #include "core/behaviours/CoroutineHelper.h"
 #include "kit/tween/CoroutineUtils.h"
 
-/// Tweens that start at once, on the shared host, and so outlive the scene that started them. Each takes the arguments
-/// of the CoroutineUtils operation that it runs.
+/// Tweens that start at once, on the shared host, and so outlive the scene that started them. Each takes the owner of
+/// its callbacks and then the arguments of the CoroutineUtils operation that it runs. Once the owner is gone the
+/// callbacks no longer run, so they may use it freely; the tween itself still ends only with its target.
 namespace LmGameplay::AutoExtensions {
 
-Engine::RoutineHandle AutoMoveTo(const Engine::Ref<Engine::Transform>& transform, auto... arguments) {
-    return CoroutineHelper::Run(CoroutineUtils::MoveTo(transform, std::move(arguments)...));
+using Owner = Engine::Ref<const Engine::Tracked>;
+
+namespace Detail {
+
+template <class... Parameters>
+std::function<void(Parameters...)> CallOnlyWhileAlive(const Owner& owner, std::function<void(Parameters...)> call) {
+    if (!call) {
+        return call;
+    }
+    return [owner, call = std::move(call)](Parameters... values) {
+        if (owner) {
+            call(std::forward<Parameters>(values)...);
+        }
+    };
 }
 
-Engine::RoutineHandle AutoMoveToLocal(const Engine::Ref<Engine::Transform>& transform, auto... arguments) {
-    return CoroutineHelper::Run(CoroutineUtils::MoveToLocal(transform, std::move(arguments)...));
+/// A callback (a std::function, a lambda that is not generic, or a function) bound to `owner`; anything else as it is.
+template <class Argument>
+auto BoundTo(const Owner& owner, Argument argument) {
+    if constexpr (requires { std::function(argument); }) {
+        return CallOnlyWhileAlive(owner, std::function(std::move(argument)));
+    } else {
+        return argument;
+    }
 }
 
-Engine::RoutineHandle AutoScaleTo(const Engine::Ref<Engine::Transform>& transform, auto... arguments) {
-    return CoroutineHelper::Run(CoroutineUtils::ScaleTo(transform, std::move(arguments)...));
+} // namespace Detail
+
+Engine::RoutineHandle AutoMoveTo(const Owner& owner, const Engine::Ref<Engine::Transform>& transform,
+                                 auto... arguments) {
+    return CoroutineHelper::Run(CoroutineUtils::MoveTo(transform, Detail::BoundTo(owner, std::move(arguments))...));
 }
 
-Engine::RoutineHandle AutoRotate(const Engine::Ref<Engine::Transform>& transform, auto... arguments) {
-    return CoroutineHelper::Run(CoroutineUtils::Rotate(transform, std::move(arguments)...));
+Engine::RoutineHandle AutoMoveToLocal(const Owner& owner, const Engine::Ref<Engine::Transform>& transform,
+                                      auto... arguments) {
+    return CoroutineHelper::Run(
+        CoroutineUtils::MoveToLocal(transform, Detail::BoundTo(owner, std::move(arguments))...));
 }
 
-Engine::RoutineHandle AutoRotateTo(const Engine::Ref<Engine::Transform>& transform, auto... arguments) {
-    return CoroutineHelper::Run(CoroutineUtils::RotateTo(transform, std::move(arguments)...));
+Engine::RoutineHandle AutoScaleTo(const Owner& owner, const Engine::Ref<Engine::Transform>& transform,
+                                  auto... arguments) {
+    return CoroutineHelper::Run(CoroutineUtils::ScaleTo(transform, Detail::BoundTo(owner, std::move(arguments))...));
 }
 
-Engine::RoutineHandle AutoRotateToLocal(const Engine::Ref<Engine::Transform>& transform, auto... arguments) {
-    return CoroutineHelper::Run(CoroutineUtils::RotateToLocal(transform, std::move(arguments)...));
+Engine::RoutineHandle AutoRotate(const Owner& owner, const Engine::Ref<Engine::Transform>& transform,
+                                 auto... arguments) {
+    return CoroutineHelper::Run(CoroutineUtils::Rotate(transform, Detail::BoundTo(owner, std::move(arguments))...));
 }
 
-Engine::RoutineHandle AutoLerpColourTo(const Engine::Ref<Engine::Graphic>& graphic, auto... arguments) {
-    return CoroutineHelper::Run(CoroutineUtils::LerpGraphicColour(graphic, std::move(arguments)...));
+Engine::RoutineHandle AutoRotateTo(const Owner& owner, const Engine::Ref<Engine::Transform>& transform,
+                                   auto... arguments) {
+    return CoroutineHelper::Run(CoroutineUtils::RotateTo(transform, Detail::BoundTo(owner, std::move(arguments))...));
 }
 
-Engine::RoutineHandle AutoLerpColourTo(const Engine::Ref<Engine::SpriteRenderer>& sprite, auto... arguments) {
-    return CoroutineHelper::Run(CoroutineUtils::LerpSpriteColour(sprite, std::move(arguments)...));
+Engine::RoutineHandle AutoRotateToLocal(const Owner& owner, const Engine::Ref<Engine::Transform>& transform,
+                                        auto... arguments) {
+    return CoroutineHelper::Run(
+        CoroutineUtils::RotateToLocal(transform, Detail::BoundTo(owner, std::move(arguments))...));
 }
 
-Engine::RoutineHandle AutoLerpColourTo(const std::shared_ptr<Engine::Material>& material, auto... arguments) {
-    return CoroutineHelper::Run(CoroutineUtils::LerpMaterialColour(material, std::move(arguments)...));
+Engine::RoutineHandle AutoLerpColourTo(const Owner& owner, const Engine::Ref<Engine::Graphic>& graphic,
+                                       auto... arguments) {
+    return CoroutineHelper::Run(
+        CoroutineUtils::LerpGraphicColour(graphic, Detail::BoundTo(owner, std::move(arguments))...));
 }
 
-Engine::RoutineHandle AutoLerpColourTo(const Engine::Ref<Engine::WorldRenderer>& renderer, auto... arguments) {
-    return CoroutineHelper::Run(CoroutineUtils::LerpRendererColour(renderer, std::move(arguments)...));
+Engine::RoutineHandle AutoLerpColourTo(const Owner& owner, const Engine::Ref<Engine::SpriteRenderer>& sprite,
+                                       auto... arguments) {
+    return CoroutineHelper::Run(
+        CoroutineUtils::LerpSpriteColour(sprite, Detail::BoundTo(owner, std::move(arguments))...));
 }
 
-Engine::RoutineHandle AutoLerpAlphaTo(const auto& target, auto... arguments) {
-    return CoroutineHelper::Run(CoroutineUtils::LerpAlpha(target, std::move(arguments)...));
+Engine::RoutineHandle AutoLerpColourTo(const Owner& owner, const std::shared_ptr<Engine::Material>& material,
+                                       auto... arguments) {
+    return CoroutineHelper::Run(
+        CoroutineUtils::LerpMaterialColour(material, Detail::BoundTo(owner, std::move(arguments))...));
+}
+
+Engine::RoutineHandle AutoLerpColourTo(const Owner& owner, const Engine::Ref<Engine::WorldRenderer>& renderer,
+                                       auto... arguments) {
+    return CoroutineHelper::Run(
+        CoroutineUtils::LerpRendererColour(renderer, Detail::BoundTo(owner, std::move(arguments))...));
+}
+
+Engine::RoutineHandle AutoLerpAlphaTo(const Owner& owner, const auto& target, auto... arguments) {
+    return CoroutineHelper::Run(CoroutineUtils::LerpAlpha(target, Detail::BoundTo(owner, std::move(arguments))...));
 }
 
 /// Always on scaled time.
-inline Engine::RoutineHandle AutoLerpTo(float startValue, float endValue, float duration,
+inline Engine::RoutineHandle AutoLerpTo(const Owner& owner, float startValue, float endValue, float duration,
                                         CoroutineUtils::FloatCallback valueChangedCallback,
                                         Engine::Action finishedCallback = {}, LmEase::Type type = LmEase::Type::LINEAR,
                                         bool clamp = true) {
     return CoroutineHelper::Run(CoroutineUtils::LerpFloat(
-        startValue, endValue, duration, std::move(valueChangedCallback), std::move(finishedCallback), type, clamp));
+        startValue, endValue, duration, Detail::CallOnlyWhileAlive(owner, std::move(valueChangedCallback)),
+        Detail::CallOnlyWhileAlive(owner, std::move(finishedCallback)), type, clamp));
 }
 
 } // namespace LmGameplay::AutoExtensions
