@@ -12,6 +12,7 @@ find_package(OpenSSL REQUIRED)
 find_package(yaml-cpp REQUIRED)
 find_package(ZLIB REQUIRED)
 
+pkg_check_modules(BROTLI REQUIRED IMPORTED_TARGET libbrotlienc)
 # In single precision Bullet can miss a small shape that is inside a very large one.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet-float64)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

@@ -101,6 +101,21 @@ TEST_F(Queue, EveryBrokenReplyEndsItsRequestExactlyOnce) {
     EXPECT_THAT(peer.Requests("probe"), SizeIs(outcomes.size()));
 }
 
+TEST_F(Queue, AReplyIsReadInEachCodingThatTheServerMaySendItIn) {
+    const std::string resources = R"({"hits": {"a": {"object_type": "unknown"}}, "order": ["a"]})";
+    const std::string CODINGS[] = {"identity", "gzip", "br"};
+    for (std::size_t i = 0; i < std::size(CODINGS); ++i) {
+        StandIn::Script script = Answer(resources);
+        script.encoding = CODINGS[i];
+        peer.AddScript("probe", script);
+        const auto outcome = Ask(Probe(static_cast<int>(i)));
+        ASSERT_TRUE(harness.Settle());
+        ASSERT_THAT(outcome->replies, SizeIs(1)) << CODINGS[i];
+        EXPECT_EQ(outcome->replies[0]->GetNumHits(), 1) << CODINGS[i];
+        EXPECT_EQ(peer.Requests("probe").back().encoding, CODINGS[i]);
+    }
+}
+
 TEST_F(Queue, ARequestWithoutAnAnswerIsSentUntilOneComes) {
     harness.SetOnline(false);
     peer.AddScript("pictoduel/levels", {.dropConnection = true, .times = 5});

@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 
+#include "core/utils/Application.h"
 #include "records/documents/EconomyRecords.h"
 #include "records/documents/Product.h"
 #include "server/player/PlayerServer.h"
@@ -126,6 +127,8 @@ TEST_F(RequestClients, TheServerAcceptsTheRequestsThatTheGameDoesNotMakeYet) {
     PlayersRequest::SocialAuthOptions signIn;
     signIn.authPlayerID = harness.PlayerId();
     signIn.gameID = "pictoduel";
+    signIn.gameEditionID = Client().GetAuthPlayer().authGameEditionId;
+    signIn.gameEditionVersion = Application::GetApplicationVersion();
     signIn.installID = "elsewhere";
     PlayersRequest::SocialAuthenticate(signIn, nullptr, nullptr);
     Economy::RequestPurchase("no such thing", {}, nullptr, nullptr);
@@ -133,7 +136,9 @@ TEST_F(RequestClients, TheServerAcceptsTheRequestsThatTheGameDoesNotMakeYet) {
 
     EXPECT_EQ(TableOf(peer.Requests("mopub-impressions").at(0).arguments)["client_unique_id"], "impression");
     EXPECT_EQ(peer.PlayerState(harness.PlayerId(), "/player/acquisition/0/source"), R"("poster")");
-    EXPECT_EQ(TableOf(peer.Requests("users/facebook-authenticate").at(0).payload)["install_id"], "elsewhere");
+    const StandIn::ReceivedRequest signedIn = peer.Requests("users/facebook-authenticate").at(0);
+    EXPECT_EQ(TableOf(signedIn.payload)["install_id"], "elsewhere");
+    EXPECT_EQ(signedIn.status, 200);
     EXPECT_EQ(peer.Requests("products/no such thing/purchase").at(0).status, 404);
 }
 

@@ -52,31 +52,105 @@ protected:
         return {.status = result->status, .resources = json::parse(inner).at("resources")};
     }
 
-    httplib::Params Payload(const std::string& path, const json& arguments = json::object()) const {
-        const std::string data = json{{"args", arguments}, {"time", 1}, {"uri", m_server->Address() + path}}.dump();
-        return {{"game_id", "pictoduel"},
-                {"install_id", "install"},
-                {"auth_player_id", m_playerId},
-                {"request_data", data},
-                {"request_data_hash", StandIn::Sign(m_key, data)}};
+    /// The payload of a request for `path`, signed as the game signs it.
+    json Payload(const std::string& path, const json& arguments = json::object()) const {
+        json payload = Unsigned(path, arguments);
+        payload["request_data_hash"] = StandIn::Sign(m_key, payload["request_data"].get<std::string>());
+        payload["auth_player_id"] = m_playerId;
+        return payload;
     }
 
-    Reply Get(const std::string& path, const httplib::Params& payload) const {
-        return Decode(Connect().Get(httplib::append_query_params("/" + path, payload)));
+    json Unsigned(const std::string& path, const json& arguments = json::object()) const {
+        const std::string data = json{{"args", arguments}, {"time", 1}, {"uri", m_server->Address() + path}}.dump();
+        return {{"install_id", "install"},      {"game_id", "pictoduel"},
+                {"game_edition_id", "android"}, {"game_edition_version", "1.2.3"},
+                {"auth_resource_variant", ""},  {"utc_offset", -5},
+                {"request_data", data}};
+    }
+
+    /// A query carries every value as its text.
+    static httplib::Params Query(const json& payload) {
+        httplib::Params query;
+        for (const auto& [key, value] : payload.items()) {
+            query.emplace(key, value.is_string() ? value.get<std::string>() : value.dump());
+        }
+        return query;
+    }
+
+    /// The address of a POST or PUT names the player who signs its body.
+    static std::string Target(const std::string& path, const json& payload) {
+        const auto player = payload.find("auth_player_id");
+        return "/" + path + (player != payload.end() ? "?auth_player_id=" + player->get<std::string>() : "");
+    }
+
+    Reply Get(const std::string& path, const json& payload) const {
+        return Decode(Connect().Get(httplib::append_query_params("/" + path, Query(payload))));
     }
 
     Reply Get(const std::string& path) const { return Get(path, Payload(path)); }
 
     Reply Post(const std::string& path, const json& arguments = json::object()) const {
-        return Decode(Connect().Post("/" + path, json(Payload(path, arguments)).dump(), "application/json"));
+        const json payload = Payload(path, arguments);
+        return Decode(Connect().Post(Target(path, payload), payload.dump(), "application/json"));
     }
 
     Reply Put(const std::string& path, const json& arguments) const {
-        return Decode(Connect().Put("/" + path, json(Payload(path, arguments)).dump(), "application/json"));
+        const json payload = Payload(path, arguments);
+        return Decode(Connect().Put(Target(path, payload), payload.dump(), "application/json"));
     }
 
-    Reply CreatePlayer() const {
-        return Decode(Connect().Post("/users", R"({"game_id": "pictoduel", "install_id": "a"})", "application/json"));
+    /// A request as it goes over the wire.
+    struct Sent {
+        std::string method = "GET";
+        std::string target;
+        std::string body;
+        std::string contentType;
+    };
+
+    static Sent AsGet(const std::string& path, const json& payload) {
+        return {.target = httplib::append_query_params("/" + path, Query(payload))};
+    }
+
+    static Sent AsBody(const std::string& method, const std::string& path, const json& payload) {
+        return {.method = method,
+                .target = Target(path, payload),
+                .body = payload.dump(),
+                .contentType = "application/json"};
+    }
+
+    int StatusOf(const Sent& sent) const {
+        httplib::Request request;
+        request.method = sent.method;
+        request.path = sent.target;
+        request.body = sent.body;
+        if (!sent.contentType.empty()) {
+            request.set_header("Content-Type", sent.contentType);
+        }
+        return Decode(Connect().send(request)).status;
+    }
+
+    /// The payload with a field changed, or taken out when `value` is null.
+    static json With(json payload, const char* key, const json& value) {
+        if (value.is_null()) {
+            payload.erase(key);
+        } else {
+            payload[key] = value;
+        }
+        return payload;
+    }
+
+    /// The payload with a field of its request data changed as `With` does, and signed again.
+    json WithData(json payload, const char* key, const json& value) const {
+        const std::string data = With(json::parse(payload["request_data"].get<std::string>()), key, value).dump();
+        payload["request_data"] = data;
+        payload["request_data_hash"] = StandIn::Sign(m_key, data);
+        return payload;
+    }
+
+    /// An installation that has not used its player yet gets the same one again.
+    Reply CreatePlayer(const std::string& installId = "install") const {
+        const json payload = With(Unsigned("users"), "install_id", installId);
+        return Decode(Connect().Post("/users", payload.dump(), "application/json"));
     }
 
     static json CoinChange(int index, const json& amount) {
@@ -100,20 +174,108 @@ TEST_F(StandInServerTest, RefusesWhatThePlayerDidNotSign) {
     ASSERT_EQ(Get("bank").status, 200);
 
     const std::string otherPlayer = CreatePlayer().Hit().at("object_id");
-    const httplib::Params forgeries = {
+    const std::pair<const char*, json> forgeries[] = {
         {"request_data_hash", ""},
-        {"request_data_hash", StandIn::Sign("another key", Payload("bank").find("request_data")->second)},
-        {"request_data", Payload("bank", {{"limit", 1}}).find("request_data")->second},
+        {"request_data_hash", StandIn::Sign("another key", Payload("bank")["request_data"].get<std::string>())},
+        {"request_data", Payload("bank", {{"limit", 1}})["request_data"]},
         {"auth_player_id", otherPlayer},
         {"auth_player_id", "nobody"},
     };
     for (const auto& [key, value] : forgeries) {
-        httplib::Params payload = Payload("bank");
-        payload.find(key)->second = value;
+        json payload = Payload("bank");
+        payload[key] = value;
         EXPECT_EQ(Get("bank", payload).status, 401) << key << " = " << value;
     }
     EXPECT_EQ(Get("inventory", Payload("bank")).status, 401);
     EXPECT_EQ(Get("users/" + otherPlayer).status, 404);
+}
+
+TEST_F(StandInServerTest, RefusesARequestThatIsNotWholeAsTheGameServerDoes) {
+    const json bank = Payload("bank");
+    const std::string profile = "users/" + m_playerId;
+    const json update = Payload(profile, {{"name", "Ann"}});
+    const Sent put = AsBody("PUT", profile, update);
+    const auto putting = [&](const std::string& target, const std::string& body, const std::string& type) {
+        return Sent{.method = "PUT", .target = target, .body = body, .contentType = type};
+    };
+    const std::string otherPlayer = CreatePlayer("elsewhere").Hit().at("object_id");
+
+    const std::tuple<const char*, Sent, int> CASES[] = {
+        {"a whole GET", AsGet("bank", bank), 200},
+        {"a whole PUT", put, 200},
+        {"a whole creation", AsBody("POST", "users", Unsigned("users")), 201},
+        {"signed for another server", AsGet("bank", WithData(bank, "uri", "https://127.0.0.1:1/bank")), 401},
+        {"signed for a path that ends alike", AsGet("bank", WithData(bank, "uri", m_server->Address() + "v2/bank")),
+         401},
+        {"request data without a time", AsGet("bank", WithData(bank, "time", nullptr)), 400},
+        {"request data with a text for arguments", AsGet("bank", WithData(bank, "args", "limit=1")), 400},
+        {"request data with more", AsGet("bank", WithData(bank, "extra", 1)), 400},
+        {"no edition", AsGet("bank", With(bank, "game_edition_id", nullptr)), 400},
+        {"an unknown edition", AsGet("bank", With(bank, "game_edition_id", "console")), 400},
+        {"no edition version", AsGet("bank", With(bank, "game_edition_version", nullptr)), 400},
+        {"an edition version that is no version", AsGet("bank", With(bank, "game_edition_version", "latest")), 400},
+        {"no resource variant", AsGet("bank", With(bank, "auth_resource_variant", nullptr)), 400},
+        {"no clock offset", AsGet("bank", With(bank, "utc_offset", nullptr)), 400},
+        {"a clock offset that is no number", AsGet("bank", With(bank, "utc_offset", "soon")), 400},
+        {"no install id", AsGet("bank", With(bank, "install_id", nullptr)), 400},
+        {"another game", AsGet("bank", With(bank, "game_id", "other")), 400},
+        {"a GET with a body",
+         {.target = AsGet("bank", bank).target, .body = "{}", .contentType = "application/json"},
+         400},
+        {"a field given twice", {.target = AsGet("bank", bank).target + "&install_id=another"}, 400},
+        {"a body of plain text", putting(put.target, put.body, "text/plain"), 415},
+        {"a body without a type", putting(put.target, put.body, ""), 415},
+        {"a body that is no JSON", putting(put.target, "name=Ann", "application/json"), 400},
+        {"another player in the address",
+         putting("/" + profile + "?auth_player_id=" + otherPlayer, put.body, "application/json"), 401},
+        {"another player in the address of a POST",
+         {.method = "POST",
+          .target = "/partial-online-data?auth_player_id=" + otherPlayer,
+          .body = Payload("partial-online-data", {{"queue", json::array()}}).dump(),
+          .contentType = "application/json"},
+         401},
+        {"no player in the address", putting("/" + profile, put.body, "application/json"), 401},
+        {"more than the player in the address", putting(put.target + "&name=Bo", put.body, "application/json"), 400},
+        {"a clock offset in text in a body", AsBody("PUT", profile, With(update, "utc_offset", "-5")), 400},
+        {"a body signed by no one", AsBody("PUT", profile, With(update, "request_data_hash", nullptr)), 401},
+        {"a creation without its edition", AsBody("POST", "users", With(Unsigned("users"), "game_edition_id", nullptr)),
+         400},
+    };
+    for (const auto& [what, sent, status] : CASES) {
+        EXPECT_EQ(StatusOf(sent), status) << what;
+    }
+}
+
+TEST_F(StandInServerTest, CompressesLongRepliesAndTextFilesAsTheClientAccepts) {
+    const std::string text(2000, 'p');
+    m_server->SetContent("page.html", text);
+    m_server->SetContent("picture.png", text);
+    const std::tuple<std::string, std::string, std::string> CASES[] = {
+        {"games-settings", "gzip, deflate, br", "br"},
+        {"games-settings", "gzip", "gzip"},
+        {"games-settings", "br;q=0.5, GZIP", "gzip"},
+        {"games-settings", "*", "br"},
+        {"games-settings", "br;q=0, gzip;q=0", "identity"},
+        {"games-settings", "identity", "identity"},
+        {"bank", "br", "identity"},
+        {"content/page.html", "br, gzip", "gzip"},
+        {"content/page.html", "br", "identity"},
+        {"content/picture.png", "gzip", "identity"},
+    };
+    for (const auto& [path, accepted, coding] : CASES) {
+        const httplib::Headers headers = {{"Accept-Encoding", accepted}};
+        const bool isFile = path.starts_with("content/");
+        const auto result = Connect().Get(isFile ? "/" + path : AsGet(path, Payload(path)).target, headers);
+        ASSERT_TRUE(result) << path;
+        EXPECT_EQ(result->get_header_value("Content-Encoding"), coding == "identity" ? "" : coding)
+            << path << " for " << accepted;
+        EXPECT_EQ(m_server->Requests(path).back().encoding, coding) << path << " for " << accepted;
+        if (isFile) {
+            EXPECT_EQ(result->body, text) << path << " for " << accepted;
+        } else {
+            EXPECT_EQ(Decode(result).status, 200) << path << " for " << accepted;
+        }
+    }
 }
 
 TEST_F(StandInServerTest, ServesNoFileOutsideTheContentFolder) {

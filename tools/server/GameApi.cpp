@@ -1,6 +1,8 @@
 #include "tools/server/GameApi.h"
 
 #include "tools/server/Cryptography.h"
+#include "tools/server/Encoding.h"
+#include "tools/server/Requests.h"
 
 #include <array>
 #include <limits>
@@ -12,11 +14,12 @@ namespace {
 
 constexpr int OK = 200;
 constexpr int CREATED = 201;
-constexpr int BAD_REQUEST = 400;
-constexpr int UNAUTHORISED = 401;
 constexpr int FORBIDDEN = 403;
 constexpr int NOT_FOUND = 404;
 constexpr int INTERNAL_ERROR = 500;
+
+/// Compressing a shorter reply saves less than its coding costs.
+constexpr std::size_t MIN_COMPRESSED_BYTES = 1024;
 
 const std::map<std::string, std::string> FIXTURE_OF_PATH = {
     {"games-settings", "settings"},         {"products", "products"},       {"currencies", "currencies"},
@@ -31,18 +34,6 @@ constexpr std::array CREATION_FIELDS = {"locale", "vendor_id", "client_ab_groups
 constexpr std::array PROFILE_FIELDS = {
     "country",   "name",        "push_notification_token", "advertising_id", "vendor_id",
     "adjust_id", "facebook_id", "facebook_business_token"};
-
-/// Ends a request with a failure reply.
-struct Refusal : std::runtime_error {
-    Refusal(int httpStatus, const char* message) : std::runtime_error(message), status(httpStatus) {}
-
-    int status;
-};
-
-Json ObjectIn(const std::string& text) {
-    Json value = Json::parse(text, nullptr, false);
-    return value.is_object() ? value : Json::object();
-}
 
 std::string TextIn(const Json& table, const char* key) {
     return table.contains(key) && table[key].is_string() ? table[key].get<std::string>() : "";
@@ -132,22 +123,11 @@ void Sell(const Json& product, Json& records) {
     }
 }
 
+bool IsFileRequest(const HttpRequest& request) {
+    return request.method != "POST" && request.method != "PUT" && request.path.starts_with(CONTENT_PATH);
+}
+
 } // namespace
-
-Json PayloadOf(const HttpRequest& request) {
-    if (request.method != "GET") {
-        return ObjectIn(request.body);
-    }
-    Json payload = Json::object();
-    for (const auto& [key, value] : request.query) {
-        payload[key] = value;
-    }
-    return payload;
-}
-
-Json RequestDataOf(const Json& payload) {
-    return ObjectIn(TextIn(payload, "request_data"));
-}
 
 std::string Envelope(const Json& resources, int code) {
     const Json status = {{"code", code}, {"message", code >= OK && code < BAD_REQUEST ? "OK" : "Failed"}};
@@ -159,7 +139,24 @@ HttpResponse FailureReply(int status, const std::string& message) {
     return {.status = status, .body = ToText({{"message", message}, {"status", status}})};
 }
 
+std::string ReplyCoding(std::string_view acceptEncoding, std::string_view body) {
+    return body.size() < MIN_COMPRESSED_BYTES ? std::string(IDENTITY) : Negotiate(acceptEncoding, {BROTLI, GZIP});
+}
+
 HttpResponse GameApi::Serve(const HttpRequest& request) {
+    HttpResponse response = Carry(request);
+    if (!IsFileRequest(request)) {
+        response.encoding = ReplyCoding(request.acceptEncoding, response.body);
+    }
+    return response;
+}
+
+void GameApi::ClearEvents() {
+    m_analyticsEvents.clear();
+    m_streamEvents.clear();
+}
+
+HttpResponse GameApi::Carry(const HttpRequest& request) {
     try {
         return Route(request);
     } catch (const Refusal& refusal) {
@@ -171,30 +168,22 @@ HttpResponse GameApi::Serve(const HttpRequest& request) {
     }
 }
 
-void GameApi::ClearEvents() {
-    m_analyticsEvents.clear();
-    m_streamEvents.clear();
-}
-
 HttpResponse GameApi::Route(const HttpRequest& request) {
     const std::string& path = request.path;
     const bool posts = request.method == "POST";
     const bool puts = request.method == "PUT";
-    if (!posts && !puts && path.starts_with(CONTENT_PATH)) {
-        return ServeContent(path.substr(CONTENT_PATH.size()));
+    if (IsFileRequest(request)) {
+        return ServeContent(path.substr(CONTENT_PATH.size()), request.acceptEncoding);
     }
     if (posts && path == EVENT_STREAM_PATH) {
         return TakeStreamEvents(request.body);
     }
 
-    const Json payload = PayloadOf(request);
-    if (TextIn(payload, "game_id") != "pictoduel") {
-        throw Refusal(BAD_REQUEST, "Unknown game");
-    }
+    const Json payload = CheckedPayload(request, m_address);
     if (posts && path == "users") {
         return Reply(CreatePlayer(payload), CREATED);
     }
-    const std::string playerId = Authenticate(request, payload);
+    const std::string playerId = Authenticate(payload);
     if (!posts && !puts) {
         return Reply(Read(path, playerId), OK);
     }
@@ -209,14 +198,17 @@ HttpResponse GameApi::Reply(Json resources, int code) const {
     return {.status = code, .body = Envelope(resources, code)};
 }
 
-HttpResponse GameApi::ServeContent(const std::string& path) const {
+HttpResponse GameApi::ServeContent(const std::string& path, std::string_view acceptEncoding) const {
     std::optional<std::string> bytes = m_fixtures.Content(path);
     if (!bytes) {
         throw Refusal(NOT_FOUND, "No such file");
     }
     const auto type = TYPE_OF_EXTENSION.find(std::filesystem::path(path).extension());
+    const bool isText = type != TYPE_OF_EXTENSION.end() && type->second.starts_with("text/");
+    // As a file host keeps them: a text beside its gzipped copy, ready to send, and the rest as it is.
     return {.body = std::move(*bytes),
-            .contentType = type != TYPE_OF_EXTENSION.end() ? type->second : "application/octet-stream"};
+            .contentType = type != TYPE_OF_EXTENSION.end() ? type->second : "application/octet-stream",
+            .encoding = isText ? Negotiate(acceptEncoding, {GZIP}) : std::string(IDENTITY)};
 }
 
 HttpResponse GameApi::TakeStreamEvents(const std::string& body) {
@@ -234,9 +226,6 @@ HttpResponse GameApi::TakeStreamEvents(const std::string& body) {
 
 Json GameApi::CreatePlayer(const Json& payload) {
     const std::string installId = TextIn(payload, "install_id");
-    if (installId.empty()) {
-        throw Refusal(BAD_REQUEST, "No install id");
-    }
     Json records = m_fixtures.Document("new-player");
     CopyFields(payload, records["player"], CREATION_FIELDS);
     for (const Json& currency : m_fixtures.Document("currencies").value("hits", Json::object())) {
@@ -249,14 +238,11 @@ Json GameApi::CreatePlayer(const Json& payload) {
     return resources;
 }
 
-std::string GameApi::Authenticate(const HttpRequest& request, const Json& payload) {
+std::string GameApi::Authenticate(const Json& payload) {
     std::string id = TextIn(payload, "auth_player_id");
     const std::optional<std::string> key = m_players.SigningKey(id);
     if (!key || !IsSignedBy(*key, TextIn(payload, "request_data"), TextIn(payload, "request_data_hash"))) {
         throw Refusal(UNAUTHORISED, "Unknown player or wrong signature");
-    }
-    if (!TextIn(RequestDataOf(payload), "uri").ends_with(request.target.substr(0, request.target.find('?')))) {
-        throw Refusal(UNAUTHORISED, "Signed for another path");
     }
     Json records = m_players.Records(id);
     records["player"]["pristine_player"] = false;

@@ -1,6 +1,7 @@
 #include "tools/server/HttpsListener.h"
 
 #include "tools/server/Cryptography.h"
+#include "tools/server/Encoding.h"
 
 #include <httplib.h>
 
@@ -77,6 +78,7 @@ void Exchange(const HttpsListener::Handler& handler, const httplib::Request& req
                                                         .target = request.target,
                                                         .query = request.params,
                                                         .contentType = request.get_header_value("Content-Type"),
+                                                        .acceptEncoding = request.get_header_value("Accept-Encoding"),
                                                         .body = request.body});
     if (!answer) {
         shutdown(SSL_get_fd(request.ssl), SHUT_RDWR);
@@ -86,16 +88,27 @@ void Exchange(const HttpsListener::Handler& handler, const httplib::Request& req
     if (answer->status != 200) {
         response.status = answer->status;
     }
-    if (!answer->cutShort) {
-        response.set_content(answer->body, answer->contentType);
+    // The library would compress a body of its own accord, but leaves alone one that a provider of known length
+    // gives. An empty one, which a provider cannot give, it never compresses.
+    if (answer->body.empty()) {
+        response.set_content("", answer->contentType);
         return;
     }
-    // The length announced is the whole body's, so the client sees the reply break off.
-    const auto sendHalf = [body = answer->body](std::size_t, std::size_t, httplib::DataSink& sink) {
-        sink.write(body.data(), body.size() / 2);
-        return false;
-    };
-    response.set_content_provider(answer->body.size(), answer->contentType, sendHalf);
+    if (answer->encoding != IDENTITY) {
+        response.set_header("Content-Encoding", answer->encoding);
+    }
+    response.set_header("Vary", "Accept-Encoding");
+    auto bytes = std::make_shared<const std::string>(Encode(answer->body, answer->encoding));
+    // The length announced is always the whole body's, so that a reply cut short is seen to break off.
+    response.set_content_provider(
+        bytes->size(), answer->contentType,
+        [bytes, cutShort = answer->cutShort](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            if (cutShort) {
+                sink.write(bytes->data(), bytes->size() / 2);
+                return false;
+            }
+            return sink.write(bytes->data() + offset, length);
+        });
 }
 
 } // namespace

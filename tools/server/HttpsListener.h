@@ -20,13 +20,17 @@ struct HttpRequest {
     std::string target;
     std::multimap<std::string, std::string> query;
     std::string contentType;
+    std::string acceptEncoding;
     std::string body;
 };
 
 struct HttpResponse {
     int status = 200;
+    /// As it is before any coding.
     std::string body;
     std::string contentType = "application/json";
+    /// The content coding in which the listener sends the body, one of those in "Encoding.h".
+    std::string encoding = "identity";
     /// Sends the headers and half the body, then closes the connection.
     bool cutShort = false;
 };

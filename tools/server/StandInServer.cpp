@@ -4,6 +4,7 @@
 #include "tools/server/Files.h"
 #include "tools/server/GameApi.h"
 #include "tools/server/HttpsListener.h"
+#include "tools/server/Requests.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -21,7 +22,7 @@ bool IsAtOrBelow(std::string_view path, std::string_view parent) {
     return parent.empty() || path == parent || (path.starts_with(parent) && path[parent.size()] == '/');
 }
 
-ReceivedRequest Summarise(const HttpRequest& request, int status) {
+ReceivedRequest Summarise(const HttpRequest& request, const HttpResponse& response) {
     const Json payload = PayloadOf(request);
     return {.method = request.method,
             .path = request.path,
@@ -30,7 +31,8 @@ ReceivedRequest Summarise(const HttpRequest& request, int status) {
             .body = request.body,
             .payload = ToText(payload),
             .arguments = ToText(RequestDataOf(payload).value("args", Json::object())),
-            .status = status};
+            .status = response.status,
+            .encoding = response.encoding};
 }
 
 } // namespace
@@ -39,7 +41,7 @@ struct Server::State {
     explicit State(const Options& options)
         : keepHistory(options.keepHistory), folder(options.dataFolder), identity(LoadOrMakeIdentity(folder.Path())),
           port(options.port), address("https://" + std::string(LOOPBACK) + ":" + std::to_string(port.Number()) + "/"),
-          fixtures(address), players(folder.Path() / "players.json"), api(fixtures, players) {
+          fixtures(address), players(folder.Path() / "players.json"), api(address, fixtures, players) {
         if (!options.promotions) {
             for (const char* name : {"house-ads", "cross-promotion"}) {
                 fixtures.Patch(name, {{"hits", nullptr}, {"helper_objects", nullptr}});
@@ -51,7 +53,7 @@ struct Server::State {
         std::unique_lock lock(mutex);
         const Script script = TakeScript(request.path);
         HttpResponse response = Answer(request, script);
-        history.push_back(Summarise(request, response.status));
+        history.push_back(Summarise(request, response));
         if (!keepHistory) {
             ClearHistory();
         }
@@ -83,10 +85,20 @@ struct Server::State {
         if (script.dropConnection) {
             return {.status = 0};
         }
+        HttpResponse response;
         if (script.body) {
-            return {.status = script.status != 0 ? script.status : 200, .body = *script.body};
+            response = {.status = script.status != 0 ? script.status : 200, .body = *script.body};
+        } else if (script.status != 0) {
+            response = FailureReply(script.status, "Scripted status");
+        } else {
+            response = api.Serve(request);
         }
-        return script.status != 0 ? FailureReply(script.status, "Scripted status") : api.Serve(request);
+        if (script.encoding) {
+            response.encoding = *script.encoding;
+        } else if (script.body || script.status != 0) {
+            response.encoding = ReplyCoding(request.acceptEncoding, response.body);
+        }
+        return response;
     }
 
     void SetStopping(bool value) {

@@ -9,6 +9,11 @@
 #include <vector>
 
 /// A local stand-in for the game server. Paths are written without a leading slash, and JSON is passed as text.
+///
+/// It refuses a request of the game that is not whole, as the game server does: one whose payload lacks a field of
+/// its signed form or names another game or edition, whose request data were made for another address, whose query
+/// names another player than its body, whose body is not JSON, or that its player did not sign. Its replies go as
+/// they are when short, and otherwise in the best coding that the client accepts; text files go gzipped.
 namespace StandIn {
 
 inline constexpr int DEFAULT_PORT = 8743;
@@ -37,6 +42,8 @@ struct ReceivedRequest {
     std::string arguments;
     /// The HTTP status of the answer, whether or not it was delivered; 0 for a dropped connection.
     int status = 0;
+    /// The content coding of the answer: "identity", "gzip" or "br".
+    std::string encoding;
 };
 
 /// How to misbehave. A request that is given a status or a body, or is dropped, has no effect on the server.
@@ -47,6 +54,8 @@ struct Script {
     int status = 0;
     /// Answers with exactly these bytes.
     std::optional<std::string> body;
+    /// Sends the answer in this content coding ("identity", "gzip" or "br"), whatever the client accepts.
+    std::optional<std::string> encoding;
     /// Closes the connection without an answer.
     bool dropConnection = false;
     /// Carries the request out, then closes the connection without an answer.
