@@ -13,7 +13,8 @@
 /// It refuses a request of the game that is not whole, as the game server does: one whose payload lacks a field of
 /// its signed form or names another game or edition, whose request data were made for another address, whose query
 /// names another player than its body, whose body is not JSON, or that its player did not sign. Its replies go as
-/// they are when short, and otherwise in the best coding that the client accepts; text files go gzipped.
+/// they are when short, and otherwise in the best coding that the client accepts; text files go gzipped to a client
+/// that accepts it.
 namespace StandIn {
 
 inline constexpr int DEFAULT_PORT = 8743;
@@ -46,7 +47,8 @@ struct ReceivedRequest {
     std::string encoding;
 };
 
-/// How to misbehave. A request that is given a status or a body, or is dropped, has no effect on the server.
+/// How to misbehave. A request that is given a status or a body, or is dropped, is not checked and has no effect on the
+/// server.
 struct Script {
     static constexpr int ALWAYS = -1;
 
