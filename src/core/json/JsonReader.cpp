@@ -18,7 +18,7 @@ constexpr std::string_view REPLY_FLOAT_MARKS = ".e";
 
 constexpr std::size_t LONGEST_INT32 = 11;
 
-/// The power of ten of the first significant digit of a float's text: 2 for "123.4", -3 for "0.005", 1 for "5e0".
+/// The power of ten of the first significant digit of a float's text: 2 for "123.4", -3 for "0.005", 1 for "0.5e2".
 double LeadingPower(std::string_view text) {
     const std::size_t exponentAt = std::min(text.find_first_of("eE"), text.size());
     const std::string_view mantissa = text.substr(0, exponentAt);
