@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace StandIn {
 
@@ -14,6 +15,20 @@ using Json = nlohmann::ordered_json;
 /// Compact ASCII text; bytes that are not UTF-8 are replaced.
 inline std::string ToText(const Json& value) {
     return value.dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
+/// The text under `key`, or an empty one where there is none or it is not text.
+inline std::string TextIn(const Json& table, std::string_view key) {
+    const auto entry = table.find(key);
+    return entry != table.end() && entry->is_string() ? entry->get<std::string>() : "";
+}
+
+/// Equal but for the case of ASCII letters, as header values and codings are compared.
+inline bool IsCaselessly(std::string_view text, std::string_view expected) {
+    const auto lower = [](unsigned char letter) {
+        return letter >= 'A' && letter <= 'Z' ? letter + ('a' - 'A') : letter;
+    };
+    return std::ranges::equal(text, expected, [&](char a, char b) { return lower(a) == lower(b); });
 }
 
 inline std::int64_t EpochMilliseconds() {

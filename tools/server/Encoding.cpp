@@ -1,10 +1,11 @@
 #include "tools/server/Encoding.h"
 
+#include "tools/server/Documents.h"
+
 #include <brotli/encode.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -22,10 +23,6 @@ std::string_view Trimmed(std::string_view text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool SameCoding(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 /// The weight of an entry such as "gzip;q=0.5": 1 without one, 0 for one that cannot be read.
@@ -51,7 +48,7 @@ std::optional<double> RatingIn(std::string_view header, std::string_view coding)
         const auto semicolon = entry.find(';');
         const std::string_view name = Trimmed(entry.substr(0, semicolon));
         const double weight = semicolon == std::string_view::npos ? 1 : WeightOf(entry.substr(semicolon + 1));
-        if (SameCoding(name, coding)) {
+        if (IsCaselessly(name, coding)) {
             rating = weight;
         } else if (name == "*") {
             anyOther = weight;

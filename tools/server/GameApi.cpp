@@ -35,10 +35,6 @@ constexpr std::array PROFILE_FIELDS = {
     "country",   "name",        "push_notification_token", "advertising_id", "vendor_id",
     "adjust_id", "facebook_id", "facebook_business_token"};
 
-std::string TextIn(const Json& table, const char* key) {
-    return table.contains(key) && table[key].is_string() ? table[key].get<std::string>() : "";
-}
-
 template <std::size_t Count>
 void CopyFields(const Json& from, Json& to, const std::array<const char*, Count>& keys) {
     for (const char* key : keys) {

@@ -17,11 +17,6 @@ Json ObjectIn(const std::string& text) {
     return value.is_object() ? value : Json::object();
 }
 
-std::string TextIn(const Json& table, std::string_view key) {
-    const auto entry = table.find(key);
-    return entry != table.end() && entry->is_string() ? entry->get<std::string>() : "";
-}
-
 /// A query carries every value as text, so there an integer is its decimal text.
 bool IsInteger(const Json& value, bool inQuery) {
     if (!inQuery || !value.is_string()) {
@@ -54,10 +49,6 @@ std::string_view MediaType(std::string_view contentType) {
         contentType.remove_suffix(1);
     }
     return contentType;
-}
-
-bool IsCaselessly(std::string_view text, std::string_view expected) {
-    return std::ranges::equal(text, expected, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 void Require(bool condition, int status, const char* message) {
