@@ -110,11 +110,12 @@ TEST_F(Tweens, ThatStartThemselvesCallNothingOnceTheOwnerOfTheirCallbacksIsGone)
     AutoMoveTo(gone.get(), box, Vector3(0), Vector3(4), 1, Type::LINEAR, noteZ, finish);
     AutoScaleTo(gone.get(), box, Vector3(0), Vector3(4), 1, Type::LINEAR, [this](Vector3 value) { noteZ(value); });
     AutoLerpTo(gone.get(), 0, 1, 1, note, finish);
-    EXPECT_THAT(values, ElementsAre(1, 1, 0.25f));
+    AutoMoveToLocal(gone.get(), box, Vector3(0), Vector3(8), 1, Type::LINEAR, [this](auto value) { noteZ(value); });
+    EXPECT_THAT(values, ElementsAre(1, 1, 0.25f, 2));
     gone.reset();
     game.Step(6, QUARTER);
 
-    EXPECT_THAT(values, ElementsAre(1, 1, 0.25f));
+    EXPECT_THAT(values, ElementsAre(1, 1, 0.25f, 2));
     EXPECT_EQ(finished, 0);
 }
 

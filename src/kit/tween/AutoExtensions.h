@@ -12,25 +12,44 @@ using Owner = Engine::Ref<const Engine::Tracked>;
 
 namespace Detail {
 
+/// `call`, doing nothing once `owner` is gone. It takes what `call` takes, also what a generic lambda leaves open.
+template <class Call>
+struct WhileAlive {
+    template <class... Values>
+        requires std::invocable<Call&, Values...>
+    void operator()(Values&&... values) {
+        if (owner) {
+            call(std::forward<Values>(values)...);
+        }
+    }
+
+    Owner owner;
+    Call call;
+};
+
+/// An empty callback stays empty, so that the tween still sees that it has none.
 template <class... Parameters>
 std::function<void(Parameters...)> CallOnlyWhileAlive(const Owner& owner, std::function<void(Parameters...)> call) {
     if (!call) {
         return call;
     }
-    return [owner, call = std::move(call)](Parameters... values) {
-        if (owner) {
-            call(std::forward<Parameters>(values)...);
-        }
-    };
+    return WhileAlive<std::function<void(Parameters...)>>{owner, std::move(call)};
 }
 
-/// A callback (a std::function, a lambda that is not generic, or a function) bound to `owner`; anything else as it is.
+/// What a tween is given besides its callbacks: numbers, flags, vectors, colours and eases.
+template <class Argument>
+concept TweenValue = std::is_scalar_v<Argument> || std::convertible_to<Argument, Engine::Vector3> ||
+    std::convertible_to<Argument, Engine::Colour> || std::convertible_to<Argument, LmEase::Choice>;
+
+/// A tween's value as it is, and any callback bound to `owner`, a generic lambda too.
 template <class Argument>
 auto BoundTo(const Owner& owner, Argument argument) {
     if constexpr (requires { std::function(argument); }) {
         return CallOnlyWhileAlive(owner, std::function(std::move(argument)));
-    } else {
+    } else if constexpr (TweenValue<Argument>) {
         return argument;
+    } else {
+        return WhileAlive<Argument>{owner, std::move(argument)};
     }
 }
 
