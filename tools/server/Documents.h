@@ -23,6 +23,15 @@ inline std::string TextIn(const Json& table, std::string_view key) {
     return entry != table.end() && entry->is_string() ? entry->get<std::string>() : "";
 }
 
+/// Without the spaces and tabs around it, as a part of a header value is read.
+inline std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 /// Equal but for the case of ASCII letters, as header values and codings are compared.
 inline bool IsCaselessly(std::string_view text, std::string_view expected) {
     const auto lower = [](unsigned char letter) {

@@ -17,14 +17,6 @@ namespace {
 constexpr int GZIP_WINDOW_BITS = 15 + 16;
 constexpr int MEMORY_LEVEL = 8;
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 /// The weight of an entry such as "gzip;q=0.5": 1 without one, 0 for one that cannot be read.
 double WeightOf(std::string_view parameters) {
     const auto at = parameters.find("q=");

@@ -44,11 +44,7 @@ bool IsVersion(std::string_view text) {
 }
 
 std::string_view MediaType(std::string_view contentType) {
-    contentType = contentType.substr(0, contentType.find(';'));
-    while (contentType.ends_with(' ')) {
-        contentType.remove_suffix(1);
-    }
-    return contentType;
+    return Trimmed(contentType.substr(0, contentType.find(';')));
 }
 
 void Require(bool condition, int status, const char* message) {
