@@ -1,10 +1,9 @@
 #include "ServerFixture.h"
 
 #include "core/behaviours/WaitForThreadedTask.h"
+#include "engine/io/Files.h"
 #include "engine/runtime/Setting.h"
 #include "server/queue/Http.h"
-
-#include <fstream>
 
 namespace {
 
@@ -296,11 +295,6 @@ std::unique_ptr<Server> SecondClient() {
     return client;
 }
 
-std::string ContentOf(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
 TEST_F(Queue, AClientTornDownMidRunLeavesItsRoutinesNothingOfItToTouch) {
     SecondClient().reset();
     harness.Run(1);
@@ -324,13 +318,13 @@ TEST_F(Queue, AClientTornDownMidRunLeavesItsRoutinesNothingOfItToTouch) {
     EXPECT_EQ(endings, 0);
 
     const std::filesystem::path newest = harness.DataFolder() / "orvik_cache.dat.gz1";
-    const std::string saved = ContentOf(newest);
+    const std::optional<std::string> saved = Engine::Files().Read(newest);
     client = SecondClient();
     client->WriteOutCache(true);
     client.reset();
     ASSERT_TRUE(harness.RunUntil([] { return !WaitForThreadedTask::AnyExists(); }));
     harness.Step();
-    EXPECT_EQ(ContentOf(newest), saved);
+    EXPECT_EQ(Engine::Files().Read(newest), saved);
 }
 
 TEST(HttpHeaders, NamesThatDifferInCaseOrPaddingAreOneHeader) {
