@@ -83,22 +83,6 @@ protected:
         return "/" + path + (player != payload.end() ? "?auth_player_id=" + player->get<std::string>() : "");
     }
 
-    Reply Get(const std::string& path, const json& payload) const {
-        return Decode(Connect().Get(httplib::append_query_params("/" + path, Query(payload))));
-    }
-
-    Reply Get(const std::string& path) const { return Get(path, Payload(path)); }
-
-    Reply Post(const std::string& path, const json& arguments = json::object()) const {
-        const json payload = Payload(path, arguments);
-        return Decode(Connect().Post(Target(path, payload), payload.dump(), "application/json"));
-    }
-
-    Reply Put(const std::string& path, const json& arguments) const {
-        const json payload = Payload(path, arguments);
-        return Decode(Connect().Put(Target(path, payload), payload.dump(), "application/json"));
-    }
-
     /// A request as it goes over the wire.
     struct Sent {
         std::string method = "GET";
@@ -118,7 +102,7 @@ protected:
                 .contentType = "application/json"};
     }
 
-    int StatusOf(const Sent& sent) const {
+    Reply Send(const Sent& sent) const {
         httplib::Request request;
         request.method = sent.method;
         request.path = sent.target;
@@ -126,7 +110,18 @@ protected:
         if (!sent.contentType.empty()) {
             request.set_header("Content-Type", sent.contentType);
         }
-        return Decode(Connect().send(request)).status;
+        return Decode(Connect().send(request));
+    }
+
+    Reply Get(const std::string& path, const json& payload) const { return Send(AsGet(path, payload)); }
+    Reply Get(const std::string& path) const { return Get(path, Payload(path)); }
+
+    Reply Post(const std::string& path, const json& arguments = json::object()) const {
+        return Send(AsBody("POST", path, Payload(path, arguments)));
+    }
+
+    Reply Put(const std::string& path, const json& arguments) const {
+        return Send(AsBody("PUT", path, Payload(path, arguments)));
     }
 
     /// The payload with a field changed, or taken out when `value` is null.
@@ -149,8 +144,7 @@ protected:
 
     /// An installation that has not used its player yet gets the same one again.
     Reply CreatePlayer(const std::string& installId = "install") const {
-        const json payload = With(Unsigned("users"), "install_id", installId);
-        return Decode(Connect().Post("/users", payload.dump(), "application/json"));
+        return Send(AsBody("POST", "users", With(Unsigned("users"), "install_id", installId)));
     }
 
     static json CoinChange(int index, const json& amount) {
@@ -242,7 +236,7 @@ TEST_F(StandInServerTest, RefusesARequestThatIsNotWholeAsTheGameServerDoes) {
          400},
     };
     for (const auto& [what, sent, status] : CASES) {
-        EXPECT_EQ(StatusOf(sent), status) << what;
+        EXPECT_EQ(Send(sent).status, status) << what;
     }
 }
 
