@@ -2,7 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "platform/graphics/GlesDevice.h"
-#include "support/Harness.h"
+#include "support/ChangingPicture.h"
 
 #include <numeric>
 
@@ -116,16 +116,7 @@ private:
 
 TEST(Redrawing, AKeptScreenDrawsOnlyWhatChangedAndShowsWhatAWholeRedrawWould) {
     Testing::Harness harness({.screenSize = {400, 400}});
-    harness.Build("{name: Eye, tag: MainCamera, position: [200, 200, -10], Camera: {size: 200}}");
-    harness.Build(R"(
-rect: {}
-Canvas: {referenceResolution: [400, 400]}
-children:
-  - {rect: {}, Image: {colour: "#3050C0", bottomColour: "#80E0F0"}}
-  - {name: Mover, rect: {size: 60}, Image: {colour: "#FF8000", radius: 20}}
-  - {name: Fader, rect: {anchor: bottomLeft, at: [80, 300], size: 90}, Image: {colour: "#20A040"}}
-  - {name: Blinker, rect: {anchor: topRight, at: [-70, -70], size: 50}, Image: {colour: "#FFFFFF", radius: 25}}
-  - {name: Still, rect: {anchor: bottomRight, at: [-60, 60], size: 80}, Image: {colour: "#A000A0"}})");
+    Testing::ChangingPicture picture(harness);
     harness.Screenshot();
     ASSERT_TRUE(Services::Get<GraphicsDevice>().KeepsScreen()) << "offscreen, the screen keeps its pixels";
     const auto device = std::make_shared<ForgetfulDevice>();
@@ -140,13 +131,10 @@ children:
         // A gradient that is drawn in part can differ from one drawn whole by a step in the last bit.
         return GreatestDifference(kept, whole);
     };
-    const Ref<SceneObject> blinker = &harness.Object("Blinker");
     harness.Step();
     keptAndWhole();
     for (int frame = 0; frame < 30; ++frame) {
-        harness.Object("Mover").GetRect()->SetAnchoredPosition({frame * 7 - 100, frame * 3});
-        harness.Get<Image>("Fader").SetColour(Colour(0.1f, 0.6f, 0.3f, 1 - static_cast<float>(frame) / 30));
-        blinker->SetActive(frame % 4 < 2);
+        picture.Change(frame);
         harness.Step();
         EXPECT_LE(keptAndWhole(), 1) << "frame " << frame;
     }

@@ -1,8 +1,7 @@
 #include "platform/window/KeptPicture.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Image.h"
 #include "platform/graphics/GlesDevice.h"
-#include "support/Harness.h"
+#include "support/ChangingPicture.h"
 
 namespace {
 
@@ -32,27 +31,19 @@ struct ForgetfulWindow {
 class KeptPicture : public testing::Test {
 protected:
     KeptPicture() {
-        harness.Build("{name: Eye, tag: MainCamera, position: [100, 100, -10], Camera: {size: 100}}");
-        harness.Build(R"(
-rect: {}
-Canvas: {referenceResolution: [200, 200]}
-children:
-  - {rect: {}, Image: {colour: "#3050C0", bottomColour: "#80E0F0"}}
-  - {name: Mover, rect: {size: 30}, Image: {colour: "#FF8000", radius: 10}}
-  - {name: Fader, rect: {anchor: bottomLeft, at: [40, 150], size: 45}, Image: {colour: "#20A040"}})");
         harness.Screenshot();
         Services::Provide<GraphicsDevice>(window.device);
     }
 
     Testing::Harness harness{{.screenSize = SIZE}};
+    Testing::ChangingPicture picture{harness};
     ForgetfulWindow window;
 };
 
 TEST_F(KeptPicture, TheWindowShowsWhatAWholeRedrawWouldFrameAfterFrame) {
     harness.Screenshot();
     for (int frame = 0; frame < 20; ++frame) {
-        harness.Object("Mover").GetRect()->SetAnchoredPosition({frame * 7 - 60, frame * 3});
-        harness.Get<Image>("Fader").SetColour(Colour(0.1f, 0.6f, 0.3f, 1 - static_cast<float>(frame) / 20));
+        picture.Change(frame);
         harness.Step();
         const Bitmap read = harness.Screenshot();
         const Bitmap shown = window.Shown();
