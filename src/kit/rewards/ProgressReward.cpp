@@ -314,12 +314,8 @@ void PopUpProgressReward::HideButtonsMoveForwardInFlow() {
         button->SetInteractable(false);
         button->Object().SetActive(false);
     }
-    const Engine::Ref<PopUpProgressReward> self = this;
-    StartRoutine(CoroutineUtils::Delay(m_rewardAdSuccessCloseDelayInSeconds, [self] {
-        if (self) {
-            self->CloseAndTryCallback(Result::AdRewardShown);
-        }
-    }));
+    StartRoutine(CoroutineUtils::Delay(m_rewardAdSuccessCloseDelayInSeconds,
+                                       Engine::Bind(this, [this] { CloseAndTryCallback(Result::AdRewardShown); })));
 }
 
 void PopUpProgressReward::OnNoThanksPressed() {
